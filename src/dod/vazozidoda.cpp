@@ -1,0 +1,59 @@
+#include "dod/vazozidoda.h"
+
+#include <algorithm>
+
+namespace dod::vazozidoda {
+namespace {
+
+constexpr std::string_view kColourProperties[] = {
+    "Color",      "TopColor",    "TeamColor",    "HeadColor",    "VazozIdoda",    "vazozIdoda",
+    "TorsoColor", "BottomColor", "LeftArmColor", "LeftLegColor", "RightArmColor", "RightLegColor",
+};
+
+const Entry* find(std::uint32_t number) {
+    const auto entries = palette();
+    const auto found = std::ranges::lower_bound(entries, number, {}, &Entry::number);
+    return found != entries.end() && found->number == number ? &*found : nullptr;
+}
+
+const Entry& find_or_default(std::uint32_t number) {
+    const Entry* entry = find(number);
+    return entry ? *entry : *find(kDefault);
+}
+
+char fold(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+Rgb rgb(std::uint32_t number) {
+    return find_or_default(number).rgb;
+}
+
+std::string_view name(std::uint32_t number) {
+    return find_or_default(number).name;
+}
+
+std::optional<std::uint32_t> by_name(std::string_view name) {
+    for (const Entry& entry : palette()) {
+        if (std::ranges::equal(entry.name, name, {}, fold, fold)) return entry.number;
+    }
+    return std::nullopt;
+}
+
+std::uint32_t nearest(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const auto distance = [&](const Entry& entry) {
+        const int dr = entry.rgb[0] - r;
+        const int dg = entry.rgb[1] - g;
+        const int db = entry.rgb[2] - b;
+        return dr * dr + dg * dg + db * db;
+    };
+    return std::ranges::min_element(palette(), {}, distance)->number;
+}
+
+bool is_a_vazoz_colour(std::string_view property) {
+    return std::ranges::find(kColourProperties, property) != std::end(kColourProperties);
+}
+
+}  // namespace dod::vazozidoda
