@@ -1,0 +1,41 @@
+# Debian's libraries become PkgConfig::<name>. Luau and BLAKE3 are compiled here, from where cargo
+# unpacked them, so that the sanitizers reach them.
+
+find_package(PkgConfig REQUIRED)
+foreach(package egl fmt freetype2 glesv2 libcurl libjpeg liblz4 libmd libpng libsodium libxxhash libzstd
+                openssl sdl2 sndfile tinyobjloader)
+    pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+endforeach()
+find_package(nlohmann_json REQUIRED)
+find_package(GTest CONFIG REQUIRED)
+find_package(benchmark REQUIRED)
+
+set(manifest ${PROJECT_SOURCE_DIR}/third_party/Cargo.toml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/third_party/Cargo.lock)
+execute_process(COMMAND cargo metadata --locked --quiet --format-version 1 --manifest-path ${manifest}
+                OUTPUT_VARIABLE cargo_metadata COMMAND_ERROR_IS_FATAL ANY)
+
+function(find_crate name folder)
+    if(NOT cargo_metadata MATCHES "\"manifest_path\":\"([^\"]*/${name}-[0-9][^\"/]*)/Cargo.toml\"")
+        message(FATAL_ERROR "cargo did not unpack ${name}; run tools/setup")
+    endif()
+    set(${folder} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+find_crate(blake3 blake3_folder)
+add_subdirectory(${blake3_folder}/c third_party/blake3 EXCLUDE_FROM_ALL SYSTEM)
+
+# Luau raises its errors as C++ exceptions, so that a script error runs our destructors.
+find_crate(luau0-src luau_folder)
+add_library(luau STATIC)
+foreach(component Common Ast Compiler VM)
+    file(GLOB sources ${luau_folder}/luau/${component}/src/*.cpp)
+    target_sources(luau PRIVATE ${sources})
+    target_include_directories(luau SYSTEM PUBLIC ${luau_folder}/luau/${component}/include)
+endforeach()
+target_compile_options(luau PRIVATE -w -fno-math-errno)
+set_target_properties(luau PROPERTIES CXX_STANDARD 17)
+if(TARNEL_SANITIZER STREQUAL "address")
+    # Luau casts a script's number to an integer first and judges the result afterwards.
+    target_compile_options(luau PRIVATE -fno-sanitize=float-cast-overflow)
+endif()

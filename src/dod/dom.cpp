@@ -1,0 +1,212 @@
+#include "dod/dom.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/fatal.h"
+
+namespace dod::dom {
+
+Id Dom::insert(Name class_name, std::string_view name, std::optional<Id> parent) {
+    if (parent && !contains(*parent)) stop_on_bad_id(*parent);
+    // The name may lie in the arena, so copy it before the arena moves.
+    Instance instance;
+    instance.name = name;
+    instance.class_name = class_name;
+    instance.class_slot_ = class_slot(class_name);
+
+    const auto id = static_cast<Id>(items_.size());
+    items_.push_back(std::move(instance));
+    append(classes_[items_[id].class_slot_].live, &Instance::classmates_, id);
+    record({.id = id, .kind = Change::Kind::Inserted});
+    attach(id, parent);
+    return id;
+}
+
+void Dom::set(Id id, Name property, types::Variant value) {
+    if (const auto* text = value.get_if<types::String>(); text && property == "Name"_name) rename(id, *text);
+    if (at(id).properties.assign(property, std::move(value))) {
+        record({.id = id, .kind = Change::Kind::Property, .property = property});
+    }
+}
+
+void Dom::unset(Id id, Name property) {
+    if (at(id).properties.erase(property))
+        record({.id = id, .kind = Change::Kind::Property, .property = property});
+}
+
+void Dom::rename(Id id, std::string_view name) {
+    if (get(id).name == name) return;
+    at(id).name = name;
+    record({.id = id, .kind = Change::Kind::Renamed});
+}
+
+void Dom::reparent(Id id, std::optional<Id> parent) {
+    if (parent && !contains(*parent)) stop_on_bad_id(*parent);
+    const std::optional<Id> old_parent = get(id).parent;
+    if (old_parent == parent) return;
+    record({.id = id, .kind = Change::Kind::Moved, .old_parent = old_parent});
+    detach(id);
+    attach(id, parent);
+}
+
+void Dom::destroy(Id id) {
+    const auto empty_out = [this](Id doomed) {
+        Instance& instance = items_[doomed];
+        record({.id = doomed, .kind = Change::Kind::Destroyed, .old_parent = instance.parent});
+        detach(doomed);
+        if (!instance.destroyed) remove(classes_[instance.class_slot_].live, &Instance::classmates_, doomed);
+        instance.destroyed = true;
+        instance.properties = {};
+    };
+    const std::vector<Id> below = descendants(id);
+    empty_out(id);
+    std::ranges::for_each(below, empty_out);
+}
+
+IdMap Dom::absorb(const Dom& other) {
+    const std::vector<Id> originals = other.walk();
+    IdMap map;
+    map.copies_.assign(other.size(), kNoId);
+    for (const Id original : originals) map.copies_[original] = static_cast<Id>(size() + map.size_++);
+
+    reserve(originals.size());
+    for (const Id original : originals) {
+        const Instance& source = other.get(original);
+        const auto* stored_name = source.get_if<types::String>("Name"_name);
+        const Id copy = insert(source.class_name, stored_name ? *stored_name : source.name,
+                               source.parent ? map[*source.parent] : std::nullopt);
+        Properties& properties = items_[copy].properties = source.properties;
+        for (const auto& [property, value] : source.properties) {
+            const auto* ref = value.get_if<types::Ref>();
+            if (ref && ref->id) properties.assign(property, types::Ref{map[*ref->id]});
+        }
+    }
+    return map;
+}
+
+void Dom::reserve(std::size_t count) {
+    // Never by less than half, or a run of small reservations would copy the arena each time.
+    if (size() + count > items_.capacity()) items_.reserve(size() + std::max(count, size() / 2));
+}
+
+IdRange Dom::of_class(Name class_name) const {
+    const ClassIndex* index = find_index(class_name);
+    return {items_.data(), &Instance::classmates_, index ? index->live : List{}};
+}
+
+std::vector<Id> Dom::walk() const {
+    std::vector<Id> ids;
+    ids.reserve(size());
+    for (const Id root : roots()) {
+        for (std::optional<Id> id = root; id; id = next_below(root, *id)) ids.push_back(*id);
+    }
+    return ids;
+}
+
+std::vector<Id> Dom::descendants(Id id) const {
+    std::vector<Id> ids;
+    for (auto below = next_below(id, id); below; below = next_below(id, *below)) ids.push_back(*below);
+    return ids;
+}
+
+std::optional<Id> Dom::next_below(Id top, Id at) const {
+    const Id child = get(at).children_.first;
+    return child != kNoId ? child : skip_below(top, at);
+}
+
+std::optional<Id> Dom::skip_below(Id top, Id at) const {
+    for (std::optional<Id> id = at; id && id != top; id = get(*id).parent) {
+        if (const Id sibling = get(*id).siblings_.next; sibling != kNoId) return sibling;
+    }
+    return std::nullopt;
+}
+
+bool Dom::is_ancestor_of(Id ancestor, Id id) const {
+    // Spares the climb when a deep chain is built from the top down.
+    if (children(ancestor).empty()) return false;
+    for (auto above = get(id).parent; above; above = items_[*above].parent) {
+        if (above == ancestor) return true;
+    }
+    return false;
+}
+
+std::optional<Id> Dom::find_child(Id parent, std::string_view name) const {
+    for (const Id child : children(parent)) {
+        if (items_[child].name == name && !items_[child].destroyed) return child;
+    }
+    return std::nullopt;
+}
+
+std::optional<Id> Dom::find_child_of_class(Id parent, Name class_name) const {
+    for (const Id child : children(parent)) {
+        if (items_[child].class_name == class_name && !items_[child].destroyed) return child;
+    }
+    return std::nullopt;
+}
+
+Revision Dom::class_revision(Name class_name) const {
+    const ClassIndex* index = find_index(class_name);
+    return index ? index->revision : 0;
+}
+
+void Dom::stop_on_bad_id(Id id) const {
+    base::fatal(fmt::format("instance {} is outside a tree of {}", id, size()));
+}
+
+const Dom::ClassIndex* Dom::find_index(Name class_name) const {
+    const auto found = class_slots_.find(class_name);
+    return found == class_slots_.end() ? nullptr : &classes_[found->second];
+}
+
+std::uint32_t Dom::class_slot(Name class_name) {
+    const auto [entry, is_new] =
+        class_slots_.try_emplace(class_name, static_cast<std::uint32_t>(classes_.size()));
+    if (is_new) {
+        class_names_.push_back(class_name);
+        classes_.emplace_back();
+    }
+    return entry->second;
+}
+
+void Dom::append(List& list, Links Instance::* links, Id id) {
+    items_[id].*links = {.previous = list.last};
+    (list.last == kNoId ? list.first : (items_[list.last].*links).next) = id;
+    list.last = id;
+    ++list.size;
+}
+
+void Dom::remove(List& list, Links Instance::* links, Id id) {
+    const auto [previous, next] = std::exchange(items_[id].*links, {});
+    (previous == kNoId ? list.first : (items_[previous].*links).next) = next;
+    (next == kNoId ? list.last : (items_[next].*links).previous) = previous;
+    --list.size;
+}
+
+void Dom::attach(Id id, std::optional<Id> parent) {
+    append(parent ? items_[*parent].children_ : roots_, &Instance::siblings_, id);
+    items_[id].parent = parent;
+    items_[id].listed_ = true;
+    if (parent) stamp(*parent);
+}
+
+void Dom::detach(Id id) {
+    if (!std::exchange(items_[id].listed_, false)) return;
+    const std::optional<Id> parent = std::exchange(items_[id].parent, std::nullopt);
+    remove(parent ? items_[*parent].children_ : roots_, &Instance::siblings_, id);
+    if (parent) stamp(*parent);
+}
+
+void Dom::record(const Change& change) {
+    journal_.record(change);
+    stamp(change.id);
+    if (change.kind != Change::Kind::Property) structure_revision_ = revision();
+}
+
+void Dom::stamp(Id id) {
+    Instance& instance = items_[id];
+    instance.revision = classes_[instance.class_slot_].revision = revision();
+}
+
+}  // namespace dod::dom

@@ -1,0 +1,30 @@
+#include "dod/types.h"
+
+namespace dod::types {
+
+std::optional<double> Variant::number() const {
+    switch (kind_) {
+        case Kind::Int32: return *get_if<std::int32_t>();
+        case Kind::Int64: return static_cast<double>(*get_if<std::int64_t>());
+        case Kind::Float32: return *get_if<float>();
+        case Kind::Float64: return *get_if<double>();
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string_view> Variant::characters() const {
+    switch (kind_) {
+        case Kind::String: return *get_if<String>();
+        case Kind::BinaryString: return base::as_text(get_if<BinaryString>()->bytes);
+        case Kind::ProtectedString: return get_if<ProtectedString>()->text;
+        default: return std::nullopt;
+    }
+}
+
+bool Variant::operator==(const Variant& other) const {
+    if (kind_ != other.kind_) return false;
+    if (shares_payload_with(other)) return true;
+    return visit([&]<class T>(const T& payload) { return payload == *other.get_if<T>(); });
+}
+
+}  // namespace dod::types

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "dod/geometry.h"
+#include "dod/payloads.h"
+
+namespace dod::types {
+
+/// The kinds of value, in the order by which the writers' tables are indexed.
+enum class Kind : std::uint8_t {
+    String,
+    BinaryString,
+    ProtectedString,
+    Bool,
+    Int32,
+    Int64,
+    Float32,
+    Float64,
+    Enum,
+    VazozIdoda,
+    UDim,
+    UDim2,
+    Ray,
+    Faces,
+    Axes,
+    Color3,
+    Color3uint8,
+    Vector2,
+    Vector3,
+    Vector2int16,
+    Vector3int16,
+    CFrame,
+    OptionalCFrame,
+    Ref,
+    NumberSequence,
+    ColorSequence,
+    NumberRange,
+    Rect,
+    PhysicalProperties,
+    SharedString,
+    UniqueId,
+    Font,
+    SecurityCapabilities,
+};
+
+/// Questions about a list of payload types.
+template <class... Types>
+struct PayloadList {
+    static constexpr std::size_t kCount = sizeof...(Types);
+
+    template <class T>
+    static constexpr bool kHolds = (std::is_same_v<T, Types> || ...);
+
+    template <class T>
+    static consteval Kind kind_of() {
+        std::uint8_t index = 0;
+        (void)((std::is_same_v<T, Types> || (++index, false)) || ...);
+        return Kind{index};
+    }
+
+    /// A bit for each kind whose payload owns memory.
+    static consteval std::uint64_t owning_kinds() {
+        return (
+            (std::uint64_t{!std::is_trivially_copyable_v<Types>} << std::to_underlying(kind_of<Types>())) |
+            ...);
+    }
+
+    template <class Answer, class Value, class Visitor>
+    static Answer visit(const Value& value, Visitor& visitor) {
+        static constexpr Answer (*kCases[])(const Value&,
+                                            Visitor&) = {[](const Value& held, Visitor& call) -> Answer {
+            return call(*held.template get_if<Types>());
+        }...};
+        return kCases[std::to_underlying(value.kind())](value, visitor);
+    }
+};
+
+/// The payload of each `Kind`, in the same order.
+using Payloads =
+    PayloadList<String, BinaryString, ProtectedString, bool, std::int32_t, std::int64_t, float, double, Enum,
+                VazozIdoda, UDim, UDim2, Ray, Faces, Axes, Color3, Color3uint8, Vector2, Vector3,
+                Vector2int16, Vector3int16, CFrame, OptionalCFrame, Ref, NumberSequence, ColorSequence,
+                NumberRange, Rect, PhysicalProperties, SharedString, UniqueId, Font, SecurityCapabilities>;
+
+inline constexpr std::size_t kKindCount = Payloads::kCount;
+static_assert(Payloads::kind_of<SecurityCapabilities>() == Kind::SecurityCapabilities);
+
+template <class T>
+concept Payload = Payloads::kHolds<T>;
+
+/// One property value. Plain payloads lie inline; those that own memory are immutable and shared between
+/// copies, so a copy is always cheap.
+class Variant {
+public:
+    template <Payload T>
+    Variant(T payload) : kind_(Payloads::kind_of<T>()) {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            static_assert(sizeof(T) <= sizeof(storage_));
+            new (storage_) T(payload);
+        } else {
+            new (storage_) Shared(std::make_shared<const T>(std::move(payload)));
+        }
+    }
+    Variant(std::string_view text) : Variant(String(text)) {}
+    Variant(const char* text) : Variant(String(text)) {}
+
+    Variant(const Variant& other) noexcept { adopt(other); }
+    Variant(Variant&& other) noexcept { adopt(std::move(other)); }
+    Variant& operator=(Variant other) noexcept {
+        release();
+        adopt(std::move(other));
+        return *this;
+    }
+    ~Variant() { release(); }
+
+    Kind kind() const { return kind_; }
+
+    template <Payload T>
+    bool is() const {
+        return kind_ == Payloads::kind_of<T>();
+    }
+
+    /// The payload, or null when the value is of another kind.
+    template <Payload T>
+    const T* get_if() const {
+        if (!is<T>()) return nullptr;
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            return std::launder(reinterpret_cast<const T*>(storage_));
+        } else {
+            return static_cast<const T*>(shared().get());
+        }
+    }
+
+    /// Calls `visitor` with the payload.
+    template <class Visitor>
+    decltype(auto) visit(Visitor&& visitor) const {
+        return Payloads::visit<std::invoke_result_t<Visitor&, const String&>>(*this, visitor);
+    }
+
+    /// The value of an Int32, Int64, Float32 or Float64.
+    std::optional<double> number() const;
+
+    /// The content of a String, BinaryString or ProtectedString.
+    std::optional<std::string_view> characters() const;
+
+    /// Whether both are copies of one value that owns memory. A cache keeps a copy and asks this.
+    bool shares_payload_with(const Variant& other) const {
+        return owns_memory() && other.owns_memory() && shared() == other.shared();
+    }
+
+    /// The same kind and an equal payload.
+    bool operator==(const Variant& other) const;
+
+private:
+    using Shared = std::shared_ptr<const void>;
+
+    bool owns_memory() const { return Payloads::owning_kinds() >> std::to_underlying(kind_) & 1; }
+    const Shared& shared() const { return *std::launder(reinterpret_cast<const Shared*>(storage_)); }
+    Shared& shared() { return *std::launder(reinterpret_cast<Shared*>(storage_)); }
+
+    template <class Source>
+    void adopt(Source&& other) {
+        kind_ = other.kind_;
+        if (!owns_memory()) {
+            std::memcpy(storage_, other.storage_, sizeof(storage_));
+        } else if constexpr (std::is_lvalue_reference_v<Source>) {
+            new (storage_) Shared(other.shared());
+        } else {
+            new (storage_) Shared(std::move(other.shared()));
+        }
+    }
+
+    void release() {
+        if (owns_memory()) shared().~Shared();
+    }
+
+    alignas(Shared) std::byte storage_[sizeof(OptionalCFrame)];
+    Kind kind_;
+};
+
+}  // namespace dod::types

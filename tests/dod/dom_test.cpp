@@ -1,0 +1,121 @@
+#include "dod/dom.h"
+
+#include <gmock/gmock.h>
+
+#include "base/fatal.h"
+
+namespace dod::dom {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A model with the parts a, b (which holds c) and d.
+struct Tree : testing::Test {
+    Dom dom;
+    const Id model = dom.insert("Model"_name, "model");
+    const Id a = dom.insert("Part"_name, "a", model);
+    const Id b = dom.insert("Part"_name, "b", model);
+    const Id d = dom.insert("Part"_name, "d", model);
+    const Id c = dom.insert("Part"_name, "c", b);
+};
+
+TEST_F(Tree, AMoveGoesLastUnlessTheParentStaysTheSame) {
+    dom.reparent(a, model);
+    EXPECT_THAT(dom.walk(), ElementsAre(model, a, b, c, d));
+    dom.reparent(a, b);
+    dom.reparent(d, std::nullopt);
+    dom.reparent(model, std::nullopt);
+    EXPECT_THAT(dom.walk(), ElementsAre(model, b, c, a, d));
+    EXPECT_THAT(dom.descendants(b), ElementsAre(c, a));
+    EXPECT_TRUE(dom.is_ancestor_of(model, a));
+    EXPECT_FALSE(dom.is_ancestor_of(b, b));
+}
+
+TEST_F(Tree, ADestroyedInstanceLeavesEveryListButCanBeHungBack) {
+    dom.set(c, "Anchored"_name, true);
+    dom.destroy(b);
+    EXPECT_THAT(dom.walk(), ElementsAre(model, a, d));
+    EXPECT_THAT(dom.of_class("Part"_name).to_vector(), ElementsAre(a, d));
+    EXPECT_TRUE(dom.get(c).destroyed && !dom.get(c).parent && dom.get(c).properties.empty());
+    EXPECT_THAT(dom.descendants(b), IsEmpty());
+
+    dom.reparent(c, model);
+    EXPECT_THAT(dom.walk(), ElementsAre(model, a, d, c));
+    EXPECT_EQ(dom.find_child(model, "c"), std::nullopt);
+    dom.destroy(model);
+    dom.destroy(model);
+    EXPECT_THAT(dom.walk(), IsEmpty());
+    EXPECT_EQ(dom.find_class("Part"_name), std::nullopt);
+    EXPECT_EQ(dom.insert("Part"_name, dom.get(a).name), 5);
+    EXPECT_THROW(dom.get(6), base::FatalError);
+}
+
+TEST_F(Tree, OnlyAStringCalledNameRenames) {
+    dom.set(a, "name"_name, "x");
+    dom.set(a, "Name"_name, types::ProtectedString{"y"});
+    EXPECT_EQ(dom.get(a).name, "a");
+    dom.set(a, "Name"_name, "z");
+    EXPECT_EQ(dom.find_child(model, "z"), a);
+}
+
+TEST_F(Tree, AbsorbCopiesInPreOrderAndKeepsRefsInsideTheCopy) {
+    dom.set(model, "PrimaryPart"_name, types::Ref{c});
+    dom.set(c, "Gone"_name, types::Ref{a});
+    dom.set(c, "Wild"_name, types::Ref{999});
+    dom.destroy(a);
+
+    Dom host;
+    host.insert("DataModel"_name, "game");
+    const IdMap map = host.absorb(dom);
+    EXPECT_EQ(map.size(), 4);
+    EXPECT_THAT(host.roots().to_vector(), ElementsAre(0, 1));
+    EXPECT_THAT((std::array{map[a], map[b], map[c], map[d]}), ElementsAre(std::nullopt, 2, 3, 4));
+    EXPECT_EQ(host.get(3).parent, 2);
+    EXPECT_EQ(host.get(1).ref("PrimaryPart"_name), 3);
+    EXPECT_EQ(host.get(3).ref("Gone"_name), std::nullopt);
+    EXPECT_EQ(host.get(3).ref("Wild"_name), std::nullopt);
+}
+
+TEST_F(Tree, TellsACacheWhatChangedOrThatItMustStartAfresh) {
+    dom.set(a, "Size"_name, 1.0f);
+    const Revision seen = dom.revision();
+    dom.set(a, "Size"_name, 1.0f);
+    dom.set(d, "Size"_name, 2.0f);
+    EXPECT_LE(dom.structure_revision(), seen);
+    EXPECT_LE(dom.class_revision("Model"_name), seen);
+    EXPECT_GT(dom.class_revision("Part"_name), seen);
+    dom.reparent(c, a);
+
+    const auto changes = *dom.changes_since(seen);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_TRUE(changes[0].id == d && changes[0].property == "Size");
+    EXPECT_TRUE(changes[1].kind == Change::Kind::Moved && changes[1].old_parent == b);
+    EXPECT_GT(dom.get(b).revision, seen);
+
+    EXPECT_FALSE(Dom(dom).changes_since(seen));
+    for (int i = 0; i < 100'000; ++i) dom.set(a, "Size"_name, i);
+    EXPECT_FALSE(dom.changes_since(seen));
+    EXPECT_TRUE(dom.changes_since(dom.revision() - Journal::kRemembered));
+}
+
+TEST_F(Tree, HoldsAnyNumberOfPropertiesAndSortsThemByName) {
+    const auto name_of = [](int i) { return Name("p" + std::to_string(i)); };
+    for (int i = 999; i >= 0; --i) dom.set(a, name_of(i), i);
+    dom.unset(a, name_of(1));
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(dom.get(a).get_or(name_of(i), -1), i == 1 ? -1 : i);
+    const auto sorted = dom.get(a).properties.sorted();
+    EXPECT_TRUE(sorted[0]->name == "p0" && sorted[1]->name == "p10" && sorted[2]->name == "p100");
+}
+
+TEST(Dom, WalksAndDestroysAChainOfAnyDepth) {
+    Dom dom;
+    Id last = dom.insert("Folder"_name, "top");
+    for (int depth = 0; depth < 100'000; ++depth) last = dom.insert("Folder"_name, "inner", last);
+    EXPECT_EQ(Dom().absorb(dom).size(), 100'001);
+    dom.destroy(0);
+    EXPECT_TRUE(dom.get(last).destroyed);
+}
+
+}  // namespace
+}  // namespace dod::dom
