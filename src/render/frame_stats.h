@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace render {
+
+/// What drawing one frame took.
+struct FrameStats {
+    /// World and GUI together.
+    std::size_t draw_calls = 0;
+    /// Bytes of the world's meshes and instance records that were sent to the driver.
+    std::size_t geometry_bytes = 0;
+    /// Bytes of the mesh draws' textures that were sent to the driver.
+    std::size_t texture_bytes = 0;
+    /// The time spent issuing graphics calls; the rest of `encode` is the renderer's own work.
+    std::chrono::steady_clock::duration in_driver{};
+};
+
+}  // namespace render
