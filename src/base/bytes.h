@@ -55,6 +55,12 @@ constexpr std::array<std::uint8_t, sizeof(T)> bytes_of(T value) {
     return bytes;
 }
 
+/// Writes a number at `at`, which need not be aligned.
+template <std::endian Order = std::endian::little, Scalar T>
+void store(std::uint8_t* at, T value) {
+    std::memcpy(at, bytes_of<Order>(value).data(), sizeof(T));
+}
+
 /// Adds bytes at the end.
 inline void append(Bytes& out, ByteView bytes) {
     out.insert(out.end(), bytes.begin(), bytes.end());
