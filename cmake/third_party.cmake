@@ -2,8 +2,8 @@
 # unpacked them, so that the sanitizers reach them.
 
 find_package(PkgConfig REQUIRED)
-foreach(package egl fmt freetype2 glesv2 libcurl libjpeg liblz4 libmd libpng libsodium libxxhash libzstd
-                openssl sdl2 sndfile tinyobjloader)
+foreach(package egl fmt freetype2 glesv2 libcurl libjpeg liblz4 libmd libmpg123 libpng libsodium libxxhash
+                libzstd ogg openssl sdl2 sndfile tinyobjloader vorbisfile)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
 endforeach()
 find_package(nlohmann_json REQUIRED)

@@ -14,7 +14,8 @@ CONFINED = {
     r"lua|Luau/": "script/",
 }
 # Third-party headers that stay out of our own headers.
-SOURCES_ONLY = r"SDL|EGL/|curl/|fmt/|nlohmann/|sodium|blake3|zstd|lz4|xxhash|md5|png|jpeg|ft2build|sndfile|tiny_obj"
+SOURCES_ONLY = (r"SDL|EGL/|curl/|fmt/|nlohmann/|sodium|blake3|zstd|lz4|xxhash|md5|png|jpeg|ft2build|sndfile|"
+                r"mpg123|ogg/|vorbis/|tiny_obj")
 
 
 def read_order():

@@ -2,18 +2,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
-#include "sound/container.h"
+#include <ogg/ogg.h>
+
 #include "sound/mixer.h"
 
 namespace {
 
 /// A hostile file carries the right checksums, so a mutated one gets them too.
 void mend_ogg_checksums(std::span<std::uint8_t> file) {
-    using sound::container::OggPage;
-    while (const auto page = OggPage::first_of(file)) {
-        std::ranges::copy(base::bytes_of(page->checksum()), &file[OggPage::kChecksumOffset]);
-        file = file.subspan(page->bytes.size());
+    constexpr std::size_t kFixedHeader = 27;
+    while (file.size() >= kFixedHeader && base::as_text(file).starts_with("OggS")) {
+        const std::size_t header = kFixedHeader + file[kFixedHeader - 1];
+        if (header > file.size()) return;
+        const std::size_t body = std::accumulate(file.begin() + kFixedHeader, file.begin() + header, 0u);
+        if (header + body > file.size()) return;
+        ogg_page page{file.data(), static_cast<long>(header), file.data() + header, static_cast<long>(body)};
+        ogg_page_checksum_set(&page);
+        file = file.subspan(header + body);
     }
 }
 

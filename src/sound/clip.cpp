@@ -3,63 +3,28 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <span>
+#include <iterator>
 #include <utility>
 
-#include <sndfile.h>
-
-#include "sound/container.h"
+#include "base/text.h"
+#include "sound/decoders.h"
 
 namespace sound::clip {
 namespace {
 
-constexpr std::size_t kMostSamples = kMostSampleBytes / sizeof(float);
-constexpr std::size_t kBlockSamples = 16384;
+bool is_mp3(base::ByteView file, std::string_view extension) {
+    const bool starts_with_frame = file.size() >= 2 && file[0] == 0xFF && (file[1] & 0xE0) == 0xE0;
+    if (extension.starts_with('.')) extension.remove_prefix(1);
+    return starts_with_frame || base::as_text(file).starts_with("ID3") ||
+           base::equal_ignoring_case(extension, "mp3");
+}
 
-/// Bytes in memory, seen by libsndfile as a file.
-struct MemoryFile {
-    base::ByteView bytes;
-    sf_count_t position = 0;
-
-    static MemoryFile& of(void* file) { return *static_cast<MemoryFile*>(file); }
-    static sf_count_t length(void* file) { return std::ssize(of(file).bytes); }
-    static sf_count_t tell(void* file) { return of(file).position; }
-
-    static sf_count_t seek(sf_count_t offset, int whence, void* file) {
-        const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? tell(file) : length(file);
-        return of(file).position = origin + std::clamp(offset, -origin, length(file) - origin);
-    }
-
-    static sf_count_t read(void* out, sf_count_t wanted, void* file) {
-        const sf_count_t count = std::clamp(wanted, sf_count_t{0}, length(file) - tell(file));
-        std::memcpy(out, of(file).bytes.data() + tell(file), static_cast<std::size_t>(count));
-        of(file).position += count;
-        return count;
-    }
-};
-
-/// Reads to the end. The length that a header promises is not believed, so the samples grow as they come.
-base::Result<std::vector<float>, ClipError> read_samples(SNDFILE* decoder, std::size_t channels) {
-    std::vector<float> samples;
-    std::vector<float> block(kBlockSamples - kBlockSamples % channels);
-    for (;;) {
-        const sf_count_t count = sf_read_float(decoder, block.data(), std::ssize(block));
-        if (sf_error(decoder) != SF_ERR_NO_ERROR) return base::fail(ClipError::Damaged);
-        if (count <= 0) {
-            samples.shrink_to_fit();
-            return samples;
-        }
-        const auto decoded = std::span(block).first(static_cast<std::size_t>(count));
-        const std::size_t total = samples.size() + decoded.size();
-        if (total > kMostSamples) return base::fail(ClipError::TooLarge);
-        // One NaN in a floating-point file would silence every sound that it is mixed with.
-        std::ranges::replace_if(decoded, [](float sample) { return !std::isfinite(sample); }, 0.0f);
-        samples.reserve(std::bit_ceil(total));
-        samples.insert(samples.end(), decoded.begin(), decoded.end());
-    }
+Decoded decode_by_content(base::ByteView file, std::string_view extension) {
+    const std::string_view start = base::as_text(file).substr(0, 12);
+    if (start.size() == 12 && start.starts_with("RIFF") && start.ends_with("WAVE")) return decode_wav(file);
+    if (start.starts_with("OggS")) return decode_vorbis(file);
+    if (is_mp3(file, extension)) return decode_mp3(file);
+    return kUnknownFormat;
 }
 
 }  // namespace
@@ -73,20 +38,19 @@ std::string_view message(ClipError error) {
     std::unreachable();
 }
 
-base::Result<Clip, ClipError> Clip::decode(base::ByteView file, std::string_view extension) {
-    MemoryFile source{TRY(container::find_audio(file, extension))};
-    SF_VIRTUAL_IO io{MemoryFile::length, MemoryFile::seek, MemoryFile::read, nullptr, MemoryFile::tell};
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> decoder(
-        sf_open_virtual(&io, SFM_READ, &info, &source), sf_close);
-    if (!decoder) return base::fail(ClipError::Damaged);
+base::Result<void, ClipError> append_samples(Clip& clip, std::span<const float> samples) {
+    const std::size_t total = clip.samples.size() + samples.size();
+    if (total > kMostSampleBytes / sizeof(float)) return base::fail(ClipError::TooLarge);
+    clip.samples.reserve(std::bit_ceil(total));
+    // One NaN would silence every sound that it is mixed with.
+    std::ranges::transform(samples, std::back_inserter(clip.samples),
+                           [](float sample) { return std::isfinite(sample) ? sample : 0; });
+    return {};
+}
 
-    const auto channels = static_cast<std::uint32_t>(info.channels);
-    Clip clip{TRY(read_samples(decoder.get(), channels)), static_cast<std::uint32_t>(info.samplerate),
-              channels};
-    // MP3 has no header to vouch for it, so four bytes that look like a frame are not yet a sound.
-    if (clip.samples.empty() && (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
-        return base::fail(ClipError::Damaged);
+base::Result<Clip, ClipError> Clip::decode(base::ByteView file, std::string_view extension) {
+    Clip clip = TRY(decode_by_content(file, extension));
+    clip.samples.shrink_to_fit();
     return clip;
 }
 

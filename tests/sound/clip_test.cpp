@@ -102,6 +102,15 @@ TEST(Clip, FindsAnMp3BehindTagsOrByItsExtension) {
     EXPECT_FALSE(Clip::decode(joined("junk", mp3), "asset"));
 }
 
+TEST(Clip, AnMp3WithoutAStatedLengthIsDecodedToItsEnd) {
+    Bytes mp3 = two_tones(kMp3);
+    const auto header_mark = std::ranges::search(mp3, base::as_bytes("Xing"));
+    ASSERT_FALSE(header_mark.empty());
+    std::ranges::fill(header_mark, 0);
+    base::append(mp3, "APETAGEX" + std::string(5000, 'x'));
+    EXPECT_GE(Clip::decode(mp3, "asset").value().frames(), kRate);
+}
+
 TEST(Clip, RefusesDamagedFilesAndOtherFormats) {
     using enum ClipError;
     Bytes flipped = two_tones(kVorbis);
@@ -116,6 +125,7 @@ TEST(Clip, RefusesDamagedFilesAndOtherFormats) {
         {"WAV of no bits", wav(1, 0, Bytes(4)), Damaged},
         {"half an Ogg", first_half(two_tones(kVorbis)), Damaged},
         {"Ogg with a flipped bit", flipped, Damaged},
+        {"half an MP3", first_half(two_tones(kMp3)), Damaged},
         {"a tag that runs past the end", base::to_bytes("ID3\3\1\1\1\1\1\1"), Damaged},
         {"a frame header and nothing more", joined("\xFF\xFB\x90\x01", Bytes(2000)), Damaged},
     };
