@@ -35,13 +35,16 @@ float Scrolling::range(std::size_t axis) const {
     return has_bar(axis) ? canvas[axis] - frame.size[axis] + corner(*this, axis) : 0;
 }
 
+float Scrolling::offset(std::size_t axis) const {
+    return std::fmin(std::fmax(position[axis], 0.0f), range(axis));
+}
+
 float Scrolling::travel(std::size_t axis) const {
     return frame.size[axis] - thumb_length(*this, axis) - corner(*this, axis);
 }
 
 Box Scrolling::thumb(std::size_t axis) const {
-    const float fraction =
-        range(axis) > 0 ? std::fmin(std::fmax(position[axis] / range(axis), 0.0f), 1.0f) : 0;
+    const float fraction = range(axis) > 0 ? offset(axis) / range(axis) : 0;
     const std::size_t across = 1 - axis;
     Box thumb = frame;
     thumb.position[axis] += fraction * travel(axis);

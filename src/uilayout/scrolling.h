@@ -27,6 +27,9 @@ struct Scrolling {
     /// The greatest position along an axis that has a bar; 0 along one that has none.
     float range(std::size_t axis) const;
 
+    /// How far the canvas is moved: the position, held within the range.
+    float offset(std::size_t axis) const;
+
     /// How far the thumb moves over the whole range.
     float travel(std::size_t axis) const;
 

@@ -86,6 +86,8 @@ struct Rect {
     std::optional<dod::Id> instance;
     /// Whether that object takes input.
     bool active = false;
+    /// The colour of a copy of the text just below and right of it.
+    Rgba text_shadow{0, 0, 0, 0};
     /// The width of a border around the outside.
     float border = 0;
     Rgba border_colour{0, 0, 0, 0};
