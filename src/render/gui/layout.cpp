@@ -1,6 +1,7 @@
 #include "render/gui/layout.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "render/gui/appearance.h"
 #include "uilayout/scrolling.h"
@@ -145,9 +146,9 @@ private:
             if (!level.scrolling || !level.scrolling->has_bar(axis)) continue;
             const uilayout::Box box = level.scrolling->thumb(axis);
             if (!box.is_finite() || Edges::of(box).empty()) continue;
-            const auto top =
-                std::ranges::max_element(std::span(items_).subspan(level.item), {}, &Item::layer);
-            items_.push_back({{items_[level.item].placed.id, box}, level.clip, top->layer, true});
+            const auto frame = items_.begin() + level.item;
+            const auto top = std::ranges::max_element(frame, items_.end(), {}, &Item::layer);
+            items_.push_back({{frame->placed.id, box}, level.clip, top->layer, true});
         }
         open_.pop_back();
     }
@@ -169,7 +170,8 @@ private:
     Placed root_;
     bool among_siblings_ = false;
     std::vector<Level> open_;
-    std::vector<Item> items_;
+    /// Grows without copying, which for a large GUI would touch more fresh memory than its rectangles take.
+    std::deque<Item> items_;
 };
 
 void lay_out_screen(const Dom& dom, dod::Id root, Pair screen, std::vector<Rect>& rects) {

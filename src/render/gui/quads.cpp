@@ -136,7 +136,16 @@ private:
         }
     }
 
+    /// Wrapped text stays within a line of its box, so the hidden rows of a long list need no measuring.
+    bool is_scrolled_away(const Rect& rect) const {
+        const Edges box = rect.edges();
+        const float reach = box.height() + std::max(rect.text_size, rect.min_text_size);
+        return rect.wrapped &&
+               ((box.bottom + reach) * scale_ < clip_.top || (box.top - reach) * scale_ > clip_.bottom);
+    }
+
     void paint_text(const Rect& rect) {
+        if (is_scrolled_away(rect)) return;
         const text::Glyphs& glyphs = font_->glyphs(rect.face);
         const Edges box = rect.edges();
         const float size = rect.scaled

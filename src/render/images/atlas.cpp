@@ -13,6 +13,9 @@ namespace {
 /// The longest side that an image keeps while there is room.
 constexpr std::uint32_t kLongestSide = 1024;
 
+/// How many misses are remembered beyond those that may be in use. A script can invent names for ever.
+constexpr std::size_t kSpareMisses = 4096;
+
 /// File times are coarse: a second change this soon after one may leave the folder's time as it is.
 constexpr std::chrono::milliseconds kSettling{100};
 
@@ -60,6 +63,7 @@ std::optional<Atlas::Place> Atlas::get(std::string_view reference) const {
 }
 
 std::size_t Atlas::take_from(const content::Resolver& resolver, std::span<const gui::Rect> rects) {
+    if (misses_.size() > rects.size() + kSpareMisses) misses_.clear();
     if (awaits_downloads_) notice_downloads(resolver);
 
     std::size_t added = 0;
