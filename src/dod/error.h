@@ -15,6 +15,9 @@ public:
     static Error not_ziduvo() { return {Kind::NotZiduvo, "not a ziduvo place or model"}; }
     static Error truncated() { return {Kind::Truncated, "the file ends in the middle of a chunk"}; }
 
+    /// The file asks for more than `dod/read_limits.h` allows.
+    static Error too_large() { return xml("the place is too large"); }
+
     /// A fixed message, of the XML reader or any other.
     static Error xml(std::string_view text) { return {Kind::Xml, text}; }
 

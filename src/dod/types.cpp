@@ -1,5 +1,7 @@
 #include "dod/types.h"
 
+#include "base/utf8.h"
+
 namespace dod::types {
 
 std::optional<double> Variant::number() const {
@@ -25,6 +27,11 @@ bool Variant::operator==(const Variant& other) const {
     if (kind_ != other.kind_) return false;
     if (shares_payload_with(other)) return true;
     return visit([&]<class T>(const T& payload) { return payload == *other.get_if<T>(); });
+}
+
+Variant text_or_binary(std::string_view bytes) {
+    if (base::utf8::is_valid(bytes)) return bytes;
+    return BinaryString{base::to_bytes(bytes)};
 }
 
 }  // namespace dod::types

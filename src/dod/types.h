@@ -188,4 +188,7 @@ private:
     Kind kind_;
 };
 
+/// A String when the bytes are valid UTF-8, else a BinaryString. Files do not tell the two apart.
+Variant text_or_binary(std::string_view bytes);
+
 }  // namespace dod::types

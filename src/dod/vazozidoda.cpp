@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+
 namespace dod::vazozidoda {
 namespace {
 
@@ -21,10 +23,6 @@ const Entry& find_or_default(std::uint32_t number) {
     return entry ? *entry : *find(kDefault);
 }
 
-char fold(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 Rgb rgb(std::uint32_t number) {
@@ -37,7 +35,7 @@ std::string_view name(std::uint32_t number) {
 
 std::optional<std::uint32_t> by_name(std::string_view name) {
     for (const Entry& entry : palette()) {
-        if (std::ranges::equal(entry.name, name, {}, fold, fold)) return entry.number;
+        if (base::equal_ignoring_case(entry.name, name)) return entry.number;
     }
     return std::nullopt;
 }

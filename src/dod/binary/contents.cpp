@@ -1,0 +1,151 @@
+#include "dod/binary/contents.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/utf8.h"
+#include "dod/binary/fields.h"
+
+namespace dod::binary {
+namespace {
+
+constexpr std::size_t kLongestName = 255;
+
+auto truncated() {
+    return base::fail(Error::truncated());
+}
+
+/// How INST and PROP chunks begin.
+struct Heading {
+    std::int32_t class_index;
+    std::string_view name;
+    std::uint8_t code;
+};
+
+base::Result<Heading, Error> take_heading(base::ByteReader& reader) {
+    const auto class_index = reader.read<std::int32_t>();
+    const auto name = take_string(reader);
+    const auto code = reader.read<std::uint8_t>();
+    if (!class_index || !name || !code) return truncated();
+    if (name->size() > kLongestName) return base::fail(Error::xml("the name is too long"));
+    return Heading{*class_index, *name, *code};
+}
+
+Name intern(std::string_view bytes) {
+    return Name(base::utf8::lossy(bytes));
+}
+
+/// Makes the lowest id of each loop of parents a root, and answers how many there were.
+std::size_t cut_loops(dom::Dom& dom) {
+    std::size_t loops = 0;
+    // A climb marks what it passes with its starting point. Meeting its own mark is a loop, and meeting an
+    // earlier one is the way to a root.
+    std::vector<Id> marks(dom.size(), dom::kNoId);
+    for (Id start = 0; start < dom.size(); ++start) {
+        std::optional<Id> at = start;
+        for (; at && marks[*at] == dom::kNoId; at = dom.get(*at).parent) marks[*at] = start;
+        if (!at || marks[*at] != start) continue;
+
+        Id lowest = *at;
+        for (auto id = dom.get(*at).parent; id != at; id = dom.get(*id).parent)
+            lowest = std::min(lowest, *id);
+        dom.reparent(lowest, std::nullopt);
+        ++loops;
+    }
+    return loops;
+}
+
+}  // namespace
+
+Contents::Outcome Contents::read_inst(base::ByteView payload) {
+    base::ByteReader reader(payload);
+    const Heading heading = TRY(take_heading(reader));
+    const base::ByteView planes = TRY_OR(truncated(), take_counted(reader, sizeof(Referent)));
+    TRY(instances_.spend(planes.size() / sizeof(Referent)));
+
+    const auto& referents = classes_[heading.class_index] = decode_referents(planes);
+    for (const Referent referent : referents) ids_.assign(referent, instance_count_++);
+    if (!referents.empty()) runs_.push_back({heading.name, referents.size()});
+    // Referents may have changed their meaning.
+    open_sheet_class_.reset();
+    return {};
+}
+
+Contents::Outcome Contents::read_prop(base::ByteView payload) {
+    base::ByteReader reader(payload);
+    const Heading heading = TRY(take_heading(reader));
+    const TypeCode code{heading.code};
+    const auto members = classes_.find(heading.class_index);
+    if (members == classes_.end() || !is_known(code)) return {};
+
+    const std::size_t count = members->second.size();
+    Column column = TRY_OR(truncated(), read_values(reader, code, count, shared_strings_));
+    if (count == 0) return {};
+    TRY(values_.spend(count));
+    Sheet& sheet = sheet_for(heading.class_index);
+    sheet.names.push_back(heading.name);
+    sheet.columns.push_back(std::move(column));
+    return {};
+}
+
+Contents::Outcome Contents::read_prnt(base::ByteView payload) {
+    base::ByteReader reader(payload);
+    if (!reader.take(1)) return truncated();
+    parent_pairs_ = TRY_OR(truncated(), take_counted(reader, 2 * sizeof(Referent)));
+    return {};
+}
+
+Contents::Outcome Contents::read_sstr(base::ByteView payload) {
+    shared_strings_ =
+        std::make_shared<SharedStringTable>(TRY_OR(truncated(), SharedStringTable::read(payload)));
+    return {};
+}
+
+dom::Dom Contents::build(std::vector<std::string>& warnings) && {
+    dom::Dom dom;
+    dom.reserve(instance_count_);
+    for (const Run& run : runs_) {
+        const Name class_name = intern(run.class_name);
+        for (std::size_t made = 0; made < run.count; ++made) dom.insert(class_name, class_name.text());
+    }
+    link_parents(dom);
+    warnings.insert(warnings.end(), cut_loops(dom), "PRNT chunk: a parent link makes a loop");
+    for (Sheet& sheet : sheets_) fill(dom, std::move(sheet));
+    return dom;
+}
+
+Contents::Sheet& Contents::sheet_for(std::int32_t class_index) {
+    if (std::exchange(open_sheet_class_, class_index) != class_index) {
+        const std::vector<Referent>& referents = classes_.at(class_index);
+        std::vector<Id>& rows = sheets_.emplace_back().rows;
+        rows.reserve(referents.size());
+        for (const Referent referent : referents) rows.push_back(*ids_[referent]);
+    }
+    return sheets_.back();
+}
+
+void Contents::fill(dom::Dom& dom, Sheet sheet) const {
+    std::vector<Name> names(sheet.names.size());
+    std::ranges::transform(sheet.names, names.begin(), intern);
+    for (const Id id : sheet.rows) {
+        if (dom.get(id).properties.empty()) dom.reserve_properties(id, names.size());
+        for (std::size_t column = 0; column < names.size(); ++column) {
+            types::Variant value = sheet.columns[column]();
+            if (const auto* ref = value.get_if<types::Ref>(); ref && ref->id) {
+                value = types::Ref{ids_[static_cast<Referent>(*ref->id)]};
+            }
+            dom.set(id, names[column], std::move(value));
+        }
+    }
+}
+
+void Contents::link_parents(dom::Dom& dom) const {
+    const std::size_t half = parent_pairs_.size() / 2;
+    const std::vector<Referent> children = decode_referents(parent_pairs_.first(half));
+    const std::vector<Referent> parents = decode_referents(parent_pairs_.last(half));
+    for (std::size_t pair = 0; pair < children.size(); ++pair) {
+        if (const auto child = ids_[children[pair]]) dom.reparent(*child, ids_[parents[pair]]);
+    }
+}
+
+}  // namespace dod::binary

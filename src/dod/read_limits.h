@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/result.h"
+#include "dod/error.h"
+
+namespace dod {
+
+/// How much of something one read of a place may still make. A few compressed kilobytes can ask for
+/// gigabytes, so the readers spend before they allocate.
+class Allowance {
+public:
+    explicit Allowance(std::uint64_t amount) : left_(amount) {}
+
+    /// Fails with the error that ends the whole read when less than `amount` is left.
+    base::Result<void, Error> spend(std::uint64_t amount) {
+        if (amount > left_) return base::fail(Error::too_large());
+        left_ -= amount;
+        return {};
+    }
+
+private:
+    std::uint64_t left_;
+};
+
+/// The limits of one read.
+inline constexpr std::uint32_t kMaxInstances = 1'048'576;
+inline constexpr std::uint32_t kMaxValues = 16'777'216;
+inline constexpr std::uint32_t kMaxDecompressedBytes = 268'435'456;
+
+}  // namespace dod

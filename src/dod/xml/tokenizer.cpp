@@ -1,0 +1,181 @@
+#include "dod/xml/tokenizer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/number_text.h"
+#include "base/text.h"
+#include "base/utf8.h"
+
+namespace dod::xml {
+namespace {
+
+constexpr auto kNowhere = std::string_view::npos;
+constexpr Token kMalformed{Token::Kind::Malformed};
+
+constexpr std::pair<std::string_view, char32_t> kEntities[] = {
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
+};
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool is_quote(char c) {
+    return c == '"' || c == '\'';
+}
+
+/// Splits off the longest prefix whose characters all pass `test`.
+std::string_view take_while(std::string_view& text, auto test) {
+    const std::string_view taken(text.begin(), std::ranges::find_if_not(text, test));
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
+std::string_view take_word(std::string_view& text) {
+    return take_while(text, [](char c) { return !is_blank(c); });
+}
+
+/// Splits off `= "value"` and gives the value; nothing when the attribute is malformed.
+std::optional<std::string_view> take_attribute_value(std::string_view& rest) {
+    take_while(rest, is_blank);
+    if (!rest.starts_with('=')) return std::nullopt;
+    rest.remove_prefix(1);
+    take_while(rest, is_blank);
+    if (rest.empty() || !is_quote(rest.front())) {
+        take_word(rest);
+        return std::nullopt;
+    }
+    const std::size_t closing = rest.find(rest.front(), 1);
+    if (closing == kNowhere) {
+        rest = {};
+        return std::nullopt;
+    }
+    const std::string_view value = rest.substr(1, closing - 1);
+    rest.remove_prefix(closing + 1);
+    return value;
+}
+
+/// The position of the first ">" outside quotes.
+std::size_t find_tag_end(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '>') return at;
+        if (is_quote(text[at])) at = text.find(text[at], at + 1);
+        if (at == kNowhere) break;
+    }
+    return kNowhere;
+}
+
+/// The character that "&name;" stands for.
+std::optional<char32_t> resolve_reference(std::string_view name) {
+    for (const auto& [entity, character] : kEntities) {
+        if (name == entity) return character;
+    }
+    if (!name.starts_with('#')) return std::nullopt;
+    const bool hexadecimal = name.starts_with("#x");
+    name.remove_prefix(hexadecimal ? 2 : 1);
+    const auto code = base::parse_integer<std::uint32_t>(name, hexadecimal ? 16 : 10);
+    if (name.starts_with('+') || !code || !base::utf8::is_scalar(*code)) return std::nullopt;
+    return code;
+}
+
+}  // namespace
+
+std::optional<std::string> Token::attribute(std::string_view name) const {
+    for (std::string_view rest = attributes; !rest.empty();) {
+        take_while(rest, is_blank);
+        const std::string_view key = take_while(rest, [](char c) { return c != '=' && !is_blank(c); });
+        const auto value = take_attribute_value(rest);
+        if (value && key == name) {
+            std::string decoded;
+            append_decoded(decoded, *value);
+            return decoded;
+        }
+    }
+    return std::nullopt;
+}
+
+Token Tokenizer::next() {
+    while (!rest_.empty()) {
+        if (rest_.front() != '<') return text();
+        if (rest_.starts_with("<?")) {
+            if (!take_between("<?", "?>")) return kMalformed;
+        } else if (!rest_.starts_with("<!")) {
+            return tag();
+        } else if (rest_.starts_with("<![CDATA[")) {
+            const auto content = take_between("<![CDATA[", "]]>");
+            return content ? Token{Token::Kind::CData, *content} : kMalformed;
+        } else if (rest_.starts_with("<!--")) {
+            if (!take_between("<!--", "-->")) return kMalformed;
+        } else if (!skip_doctype()) {
+            return kMalformed;
+        }
+    }
+    return {};
+}
+
+std::optional<std::string_view> Tokenizer::take_between(std::string_view opening, std::string_view closing) {
+    const std::size_t end = rest_.find(closing, opening.size());
+    if (end == kNowhere) return std::nullopt;
+    const std::string_view content = rest_.substr(opening.size(), end - opening.size());
+    rest_.remove_prefix(end + closing.size());
+    return content;
+}
+
+bool Tokenizer::skip_doctype() {
+    constexpr std::string_view kOpening = "<!DOCTYPE";
+    if (!base::equal_ignoring_case(rest_.substr(0, kOpening.size()), kOpening)) return false;
+    // The internal subset holds declarations with angle brackets of their own.
+    std::size_t open_brackets = 0;
+    for (std::size_t at = 0; at < rest_.size(); ++at) {
+        if (rest_[at] == '<') ++open_brackets;
+        if (rest_[at] == '>' && --open_brackets == 0) {
+            rest_.remove_prefix(at + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+Token Tokenizer::text() {
+    const std::string_view content = rest_.substr(0, rest_.find('<'));
+    rest_.remove_prefix(content.size());
+    return {Token::Kind::Text, content};
+}
+
+Token Tokenizer::tag() {
+    const std::size_t end = find_tag_end(rest_);
+    if (end == kNowhere) return kMalformed;
+    std::string_view inside = rest_.substr(1, end - 1);
+    rest_.remove_prefix(end + 1);
+
+    Token::Kind kind = Token::Kind::StartTag;
+    if (inside.starts_with('/')) {
+        kind = Token::Kind::EndTag;
+        inside.remove_prefix(1);
+    } else if (inside.ends_with('/')) {
+        kind = Token::Kind::EmptyTag;
+        inside.remove_suffix(1);
+    }
+    const std::string_view name = take_word(inside);
+    return {kind, name, inside};
+}
+
+void append_decoded(std::string& out, std::string_view text) {
+    for (std::size_t ampersand = text.find('&'); ampersand != kNowhere; ampersand = text.find('&')) {
+        out += text.substr(0, ampersand);
+        text.remove_prefix(ampersand + 1);
+        // Stopping at the next "&" keeps a long run of them linear.
+        const std::size_t end = text.find_first_of(";&");
+        const bool closed = end != kNowhere && text[end] == ';';
+        if (const auto character = closed ? resolve_reference(text.substr(0, end)) : std::nullopt) {
+            base::utf8::append(out, *character);
+            text.remove_prefix(end + 1);
+        } else {
+            out += '&';
+        }
+    }
+    out += text;
+}
+
+}  // namespace dod::xml
