@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "dod/read_limits.h"
+#include "dod/xml/reader.h"
+#include "dod/xml/writer.h"
+
+namespace dod::xml {
+namespace {
+
+using testing::ElementsAre;
+
+/// The classes in document order, each with a dot for every ancestor; or the error.
+std::string outline(std::string_view document) {
+    const auto dom = from_bytes(base::as_bytes(document));
+    if (!dom) return dom.error().text();
+    std::string out;
+    for (const Id id : dom->walk()) {
+        for (auto above = dom->get(id).parent; above; above = dom->get(*above).parent) out += '.';
+        out += fmt::format("{};", dom->get(id).class_name.text());
+    }
+    return out;
+}
+
+TEST(XmlDocument, IsReadLenientlyUpToTheEndOfItsRoot) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<ziduvo><Item class='A'><Item class = \"B>\"/></Item><Item/></ziduvo>", "A;.B>;;"},
+        {"<ziduvo><Item class='A'></b><Item class='B'><Item class='C'>", "A;B;.C;"},
+        {"<ziduvo><Meta><Item class='A'/></Meta><Item bare class='B&amp;&c'/></ziduvo></a><", "B&&c;"},
+        {"<Item class='A'/><ziduvo/><ziduvo><Item class='B'/></ziduvo>", ""},
+        {"<ziduvo><!DOCTYPE a [<!ENTITY e 'x'>]><?b?><Item class='&e;'/>", "&e;;"},
+        {"<a><ziduvo/></a>", "not a ziduvo place or model"},
+        {"<ziduvo></a></b>", "malformed xml"},
+        {"<ziduvo><Item class='A>", "malformed xml"},
+        {"<ziduvo><![CDATA[", "malformed xml"},
+        {"<ziduvo><!-- ", "malformed xml"},
+    };
+    for (const auto& [document, expected] : cases) EXPECT_EQ(outline(document), expected) << document;
+}
+
+TEST(XmlDocument, RefsResolveOnceEveryItemIsKnown) {
+    const dom::Dom dom = from_bytes(base::as_bytes(R"(<ziduvo>
+        <Item class="A" referent="a">
+            <Item class="B" referent="twice"/>
+            <Properties>
+                <Ref name="Ahead"> twice </Ref> <int name="Ahead">1</int>
+                <Ref name="Lost">nobody</Ref> <Ref name="Null">null</Ref>
+                <string name="Name">first</string> <ProtectedString name="Name">second</ProtectedString>
+                <int>1</int> <Unknown name="U"><int name="V">1</int></Unknown>
+            </Properties>
+            <Properties><int name="Late">1</int></Properties>
+        </Item>
+        <Item class="C" referent="twice"/> <Item class="D" referent="null"/>
+    </ziduvo>)"))
+                             .value();
+    EXPECT_THAT(dom.walk(), ElementsAre(0, 1, 2, 3));
+    const dom::Instance& a = dom.get(0);
+    EXPECT_EQ(a.name, "first");
+    EXPECT_EQ(a.properties.size(), 4u);
+    EXPECT_EQ(a.ref("Ahead"_name), 2u);
+    EXPECT_EQ(a.ref("Lost"_name), std::nullopt);
+    EXPECT_EQ(a.ref("Null"_name), std::nullopt);
+    EXPECT_EQ(dom.get(1).name, "B");
+}
+
+TEST(XmlDocument, MayNotHoldTooManyInstances) {
+    std::string document = "<ziduvo>";
+    for (std::uint32_t count = 0; count <= kMaxInstances; ++count) document += "<Item/>";
+    EXPECT_EQ(outline(document), "the place is too large");
+}
+
+TEST(XmlDocument, IsWrittenInPreOrderWithSortedProperties) {
+    dom::Dom dom;
+    const Id gone = dom.insert("Gone"_name, "");
+    const Id model = dom.insert("Model"_name, "m");
+    const Id last = dom.insert("<Last>"_name, "l");
+    const Id part = dom.insert("Part"_name, "p", model);
+    dom.set(part, "a\""_name, types::Ref{gone});
+    dom.set(part, "Target"_name, types::Ref{last});
+    dom.set(last, "Name"_name, 7);
+    dom.destroy(gone);
+
+    const std::string document(base::as_text(to_bytes(dom)));
+    EXPECT_THAT(document, testing::StartsWith("<ziduvo xmlns:xmime="));
+    EXPECT_THAT(document, testing::EndsWith(R"( version="4">
+  <Item class="Model" referent="DOD00000000">
+    <Properties>
+      <string name="Name">m</string>
+    </Properties>
+    <Item class="Part" referent="DOD00000001">
+      <Properties>
+        <string name="Name">p</string>
+        <Ref name="Target">DOD00000002</Ref>
+        <Ref name="a&quot;">null</Ref>
+      </Properties>
+    </Item>
+  </Item>
+  <Item class="&lt;Last&gt;" referent="DOD00000002">
+    <Properties>
+      <int name="Name">7</int>
+    </Properties>
+  </Item>
+</ziduvo>
+)"));
+}
+
+}  // namespace
+}  // namespace dod::xml
