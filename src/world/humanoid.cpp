@@ -17,11 +17,13 @@ constexpr float kJumpTime = 0.5f;
 constexpr float kLandingTime = 0.05f;
 constexpr float kAirTimeBeforeFalling = 0.125f;
 constexpr float kFloorReachBelowFeet = 1.5f;
+constexpr std::size_t kUsualNearbyParts = 1024;
 
 // The springs below are stiff, so each substep is integrated in many small steps.
 constexpr int kIntegrationSteps = 19;
 constexpr float kIntegrationStep = 1.0f / 4560;
 constexpr float kJumpGain = 500;
+constexpr float kJumpSpeedTolerance = 0.01f;
 constexpr float kLegStiffness = 30000;
 constexpr float kLegDamping = 1100;
 constexpr float kWalkGain = 1250;
@@ -31,6 +33,8 @@ constexpr float kMaxLift = 10000;
 constexpr float kSlipperyFriction = 0.3f;
 
 constexpr float kBodyRadius = 1;
+constexpr float kAnkleHeight = 0.5f;
+constexpr float kKneeBelowRoot = 1;
 constexpr int kPushRounds = 4;
 constexpr float kLadderReach = 0.525f;
 constexpr float kLadderClearance = 0.3f;
@@ -38,6 +42,7 @@ constexpr float kLadderClearance = 0.3f;
 constexpr float kTurnGain = 8;
 constexpr float kSnapRadians = 0.02f;
 
+/// The same angle, from 0 up to 360.
 float folded(float degrees) {
     const float rest = std::fmod(degrees, 360.0f);
     return rest < 0 ? rest + 360 : rest;
@@ -114,7 +119,7 @@ Vec3 wanted_velocity(const Humanoid& self) {
 
 float jump_acceleration(Humanoid& self) {
     const float thrust = (self.jump_power - self.velocity.y) * kJumpGain;
-    self.jump_spent = self.jump_spent || self.velocity.y >= self.jump_power - 0.01f || thrust <= 0;
+    if (self.velocity.y >= self.jump_power - kJumpSpeedTolerance || thrust <= 0) self.jump_spent = true;
     return self.jump_spent ? -kGravity : thrust;
 }
 
@@ -137,6 +142,7 @@ Vec3 walk_acceleration(const Humanoid& self) {
 Vec3 live_acceleration(Humanoid& self) {
     Vec3 acceleration = walk_acceleration(self);
     acceleration.y = self.state == State::Jumping ? jump_acceleration(self) : leg_acceleration(self);
+    // Only a slide along a steep floor has a vertical part.
     if (self.wanted_velocity.y > 0) {
         const float lift = (self.wanted_velocity.y - self.velocity.y) * kWalkGain - acceleration.y;
         acceleration.y += math::clamp(lift, 0, kMaxLift);
@@ -170,9 +176,10 @@ void push_sphere_out(Humanoid& self, Neighbourhood& around, Vec3 centre) {
     }
 }
 
+/// The body is three spheres, one above the other.
 void push_out_of_walls(Humanoid& self, Neighbourhood& around) {
     const float root = self.position.y;
-    for (const float height : {root + (0.5f - self.hip_height), root - 1, root}) {
+    for (const float height : {root + (kAnkleHeight - self.hip_height), root - kKneeBelowRoot, root}) {
         push_sphere_out(self, around, {self.position.x, height, self.position.z});
     }
 }
@@ -223,6 +230,9 @@ void substep(Humanoid& self, Neighbourhood& around) {
 void Humanoid::step(const space::Space& space, float dt) {
     if (!std::isfinite(dt) || dt <= 0) return;
     accumulator += std::fmin(dt, kLongestFrame);
+    // With room made by the first frame, later ones allocate nothing.
+    pending.reserve(kMaxPending);
+    nearby_parts.reserve(kUsualNearbyParts);
     Neighbourhood around(space, nearby_parts);
     while (accumulator >= kSubstep) {
         accumulator -= kSubstep;

@@ -37,8 +37,9 @@ spawner::Spawn read_spawn(const Instance& instance) {
 }
 
 void add_terrain(const Instance& instance, TrackedWorld& world) {
-    const auto chunks =
-        terrain::decode(property::bytes(instance.get("SmoothGrid"_name)).value_or(base::ByteView()));
+    const auto grid = property::bytes(instance.get("SmoothGrid"_name));
+    if (!grid) return;
+    const auto chunks = terrain::decode(*grid);
     if (!chunks) return;
     // A place may hold any number of Terrain instances, so they share one limit.
     const std::size_t used = world.space.parts().size() - world.sources.size();
@@ -53,8 +54,8 @@ void add_part(const Dom& dom, dod::Id id, TrackedWorld& world) {
         world.settings.spawns.push_back(read_spawn(instance));
         world.settings.spawn_point = world.settings.spawns.back().position + kSpawnLift;
     }
-    if (!kept_out_of_the_world(dom, id))
-        world.sources.push_back({world.space.insert(read_part(instance)), id});
+    if (kept_out_of_the_world(dom, id)) return;
+    world.sources.push_back({world.space.insert(read_part(instance)), id});
 }
 
 }  // namespace

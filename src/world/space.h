@@ -74,7 +74,8 @@ public:
     /// The parts listed in the cells around a sphere, and the big parts.
     std::vector<Index> nearby(math::Vec3 centre, float radius) const;
 
-    /// Fills `found` with the parts whose bounds come within rounding error of the box.
+    /// Fills `found` with the parts whose bounds come within rounding error of the box. Unlike `nearby`
+    /// it culls, and it allocates nothing once `found` is large enough.
     void gather(const math::Box& box, std::vector<Index>& found) const;
 
     /// The nearest collidable part along a ray. The direction may have any length but a tiny one.
@@ -109,6 +110,7 @@ private:
     std::unordered_map<PartId, Index> by_id_;
     grid::Grid grid_;
     PartId last_id_ = 0;
+    // How far the search for unused ids has come, once `last_id_` can grow no more.
     PartId last_spare_id_ = 0;
 };
 
@@ -130,8 +132,10 @@ public:
     std::optional<Push> push_out(math::Vec3 centre, float radius);
 
 private:
+    /// Makes the collidable parts around the region the candidates.
     void cover(const math::Box& region);
 
+    /// Calls `visit(index, part)`, in index order, for the collidable parts that may reach into the box.
     template <typename Visit>
     void for_each_collidable(const math::Box& box, Visit visit);
 

@@ -9,6 +9,8 @@ using part::Part;
 
 constexpr int kContactRounds = 4;
 constexpr float kLeastMove = 1e-4f;
+/// How fast a friction of 1 takes a sliding speed away, per second.
+constexpr float kFrictionRate = 10;
 
 std::optional<Contact> deepest_contact(const Space& space, const Part& body, std::vector<Index>& candidates) {
     // The body's box is laid along each obstacle's axes, so only its radius bounds it.
@@ -27,7 +29,7 @@ void bounce(Part& body, Vec3 normal, float dt) {
     const float approach = body.velocity.dot(normal);
     if (!(approach < 0)) return;
     const float elasticity = math::clamp(body.elasticity, 0, 1);
-    const float keep = math::clamp(1 - 10 * dt * math::clamp(body.friction, 0, 1), 0, 1);
+    const float keep = math::clamp(1 - kFrictionRate * dt * math::clamp(body.friction, 0, 1), 0, 1);
     const Vec3 reflected = body.velocity - normal * ((1 + elasticity) * approach);
     const Vec3 outward = normal * reflected.dot(normal);
     body.velocity = outward + (reflected - outward) * keep;

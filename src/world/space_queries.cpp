@@ -14,6 +14,7 @@ using part::Part;
 
 constexpr Vec3 kDown{0, -1, 0};
 constexpr Vec3 kFloorProbes[] = {{0, 0, 0}, {1, 0, 0.5f}, {1, 0, -0.5f}, {-1, 0, 0.5f}, {-1, 0, -0.5f}};
+/// How far the floor probes reach from the middle one.
 constexpr Vec3 kFootprint{1, 0, 0.5f};
 constexpr float kRayStride = grid::kCellSide / 2;
 

@@ -47,7 +47,7 @@ bool add_cube(TerrainMesh& mesh, Vec3 corner, std::uint8_t cell_material, IsHidd
     return true;
 }
 
-/// The cell across a face, in an array of `width` by `width` layers.
+/// The cell across a face. `cell` lies in an array of `width` by `width` layers, and not on its border.
 const Cell& across(const Cell& cell, const Face& face, std::size_t width) {
     const auto stride = static_cast<std::ptrdiff_t>(width);
     return (&cell)[face.normal[0] + stride * (face.normal[2] + stride * face.normal[1])];

@@ -18,10 +18,11 @@ Contents contents_of(const Chunk& chunk) {
     return contents;
 }
 
-/// The coordinates (x, y, z) - 1 away from a chunk's, unless that is off the end of the grid.
-std::optional<grid::Cell> beside(grid::Cell coords, const std::array<std::size_t, 3>& steps) {
+/// The coordinates of the chunk in a slot of the window, where slot (1, 1, 1) is the chunk at `coords`.
+/// None past the end of the grid.
+std::optional<grid::Cell> coords_of_slot(grid::Cell coords, const std::array<std::size_t, 3>& slot) {
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        const std::int64_t moved = std::int64_t{coords[axis]} + static_cast<std::int64_t>(steps[axis]) - 1;
+        const std::int64_t moved = std::int64_t{coords[axis]} + static_cast<std::int64_t>(slot[axis]) - 1;
         if (!std::in_range<std::int32_t>(moved)) return std::nullopt;
         coords[axis] = static_cast<std::int32_t>(moved);
     }
@@ -41,7 +42,7 @@ Contents Window::move_to(std::size_t index) {
     chunk_ = &chunks_[index];
     const auto find = [&](std::size_t x, std::size_t y, std::size_t z) -> std::optional<std::size_t> {
         if (x == 1 && y == 1 && z == 1) return index;
-        const auto coords = beside(chunk_->coords, {x, y, z});
+        const auto coords = coords_of_slot(chunk_->coords, {x, y, z});
         const auto found = coords ? by_coords_.find(*coords) : by_coords_.end();
         if (found == by_coords_.end() || chunks_[found->second].side != chunk_->side) return std::nullopt;
         return found->second;

@@ -14,7 +14,7 @@
 // What the meshers and the collision builder share. Nothing outside this folder includes it.
 namespace world::terrain {
 
-/// The x, y and z of a cell or of a chunk; wide, because chunk coordinates use all of 32 bits.
+/// The x, y and z of a global cell; wide, because chunk coordinates use all of 32 bits.
 using Coords = std::array<std::int64_t, 3>;
 
 /// The global cell at which a chunk begins.

@@ -15,6 +15,7 @@ enum class Class : std::uint8_t { Air, Water, Solid };
 constexpr Vec3 kCorners[8] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
                               {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
 
+/// Pairs of `kCorners`.
 constexpr std::pair<std::size_t, std::size_t> kEdges[12] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                                             {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 
@@ -24,7 +25,7 @@ constexpr std::pair<std::size_t, std::size_t> kEdges[12] = {{0, 1}, {1, 2}, {2, 
 class Mesher {
 public:
     Mesher(std::span<const Chunk> chunks, bool water_mode)
-        : chunks_(chunks), window_(chunks), water_(water_mode ? Class::Water : Class::Air) {}
+        : chunks_(chunks), window_(chunks), water_mode_(water_mode) {}
 
     bool add_chunk(TerrainMesh& mesh, std::size_t index) {
         if (!has_two_classes(window_.move_to(index))) return true;
@@ -37,7 +38,17 @@ public:
 private:
     bool has_two_classes(Contents contents) const {
         return (contents.solid && (contents.air || contents.water)) ||
-               (water_ == Class::Water && contents.air && contents.water);
+               (water_mode_ && contents.air && contents.water);
+    }
+
+    Class class_of(Cell cell) const {
+        if (cell.material > kWater) return Class::Solid;
+        return water_mode_ && cell.material == kWater ? Class::Water : Class::Air;
+    }
+
+    /// The water's mesh leaves the faces between solid and air to the solid's.
+    bool has_face_between(Class a, Class b) const {
+        return a != b && (!water_mode_ || a == Class::Water || b == Class::Water);
     }
 
     void read_samples() {
@@ -48,9 +59,7 @@ private:
             return index_of(corner.x > 0, corner.y > 0, corner.z > 0);
         });
         classes_.resize(samples_.size());
-        std::ranges::transform(samples_, classes_.begin(), [water = water_](Cell cell) {
-            return cell.material > kWater ? Class::Solid : cell.material == kWater ? water : Class::Air;
-        });
+        std::ranges::transform(samples_, classes_.begin(), [this](Cell cell) { return class_of(cell); });
         vertices_.resize(samples_.size());
     }
 
@@ -74,6 +83,7 @@ private:
         });
     }
 
+    /// Where the vertex lies within its cube. The fuller a cell, the further the surface keeps from it.
     Vec3 mean_crossing(std::size_t cube) const {
         Vec3 sum;
         float crossings = 0;
@@ -90,6 +100,7 @@ private:
         return (sum / crossings).clamp({}, Vec3::splat(1));
     }
 
+    /// That of the fullest solid corner, the first on a tie; water when no corner is solid.
     std::uint8_t fullest_material(std::size_t cube) const {
         Cell fullest{kWater, 0};
         for (const std::size_t offset : corner_offsets_) {
@@ -108,9 +119,7 @@ private:
             for (std::size_t axis = 0; axis < 3; ++axis) {
                 const Class here = classes_[sample];
                 const Class next = classes_[sample + strides_[axis]];
-                if (here != next && (water_ == Class::Air || here == Class::Water || next == Class::Water)) {
-                    add_quad(mesh, sample, axis, here > next);
-                }
+                if (has_face_between(here, next)) add_quad(mesh, sample, axis, /*faces_forward=*/here > next);
             }
             return true;
         });
@@ -134,11 +143,14 @@ private:
 
     std::span<const Chunk> chunks_;
     Window window_;
-    Class water_;
+    bool water_mode_;
     std::span<const Cell> samples_;
+    // From a sample to the next along x, y and z.
     std::array<std::size_t, 3> strides_{};
+    // From a cube's lowest sample to each of `kCorners`.
     std::array<std::size_t, 8> corner_offsets_{};
     std::vector<Class> classes_;
+    // By cube; stale for a cube that the surface does not cross.
     std::vector<std::uint32_t> vertices_;
 };
 
