@@ -1,6 +1,7 @@
 #include "dod/vazozidoda.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/text.h"
 
@@ -12,15 +13,15 @@ constexpr std::string_view kColourProperties[] = {
     "TorsoColor", "BottomColor", "LeftArmColor", "LeftLegColor", "RightArmColor", "RightLegColor",
 };
 
-const Entry* find(std::uint32_t number) {
-    const auto entries = palette();
-    const auto found = std::ranges::lower_bound(entries, number, {}, &Entry::number);
-    return found != entries.end() && found->number == number ? &*found : nullptr;
-}
-
 const Entry& find_or_default(std::uint32_t number) {
-    const Entry* entry = find(number);
-    return entry ? *entry : *find(kDefault);
+    static const std::vector<const Entry*> by_number = [] {
+        const auto entries = palette();
+        const Entry* fallback = &*std::ranges::find(entries, kDefault, &Entry::number);
+        std::vector<const Entry*> slots(entries.back().number + 1, fallback);
+        for (const Entry& entry : entries) slots[entry.number] = &entry;
+        return slots;
+    }();
+    return *by_number[number < by_number.size() ? number : kDefault];
 }
 
 }  // namespace
