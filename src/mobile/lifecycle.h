@@ -39,6 +39,8 @@ struct Action {
 class Lifecycle {
 public:
     Lifecycle() = default;
+
+    /// A lifecycle that has not started yet.
     explicit Lifecycle(surface::Surface surface) : surface_(std::move(surface)) {}
 
     /// The actions for `event`, in order. An event that makes no sense in this phase has none.

@@ -23,7 +23,7 @@ ZQ7_API void Java_com_brasmoor_zq7_ActivityGlView_nativeStartGame(Zq7JavaEnv* en
 ZQ7_API void Java_com_brasmoor_zq7_ActivityGlView_nativeStopGame(Zq7JavaEnv* env,
                                                                  Zq7JavaRef self) ZQ7_NOEXCEPT;
 
-/// Reports that graphics are back, at this size.
+/// Reports that graphics are back, at this size. `text` is read and discarded.
 ZQ7_API void Java_com_brasmoor_zq7_ActivityGlView_nativeStartUpGraphics(Zq7JavaEnv* env, Zq7JavaRef self,
                                                                         Zq7JavaRef unused, Zq7JavaRef text,
                                                                         int32_t width, int32_t height,

@@ -10,6 +10,7 @@ namespace sound::clip {
 /// A clip, or why there is none.
 using Decoded = base::Result<Clip, ClipError>;
 
+/// The failures that every decoder can return.
 inline constexpr auto kDamaged = base::fail(ClipError::Damaged);
 inline constexpr auto kUnknownFormat = base::fail(ClipError::UnknownFormat);
 

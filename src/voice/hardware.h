@@ -43,6 +43,7 @@ public:
     /// Opens one of `input_names`, or says why it cannot.
     static base::Result<Input> open_named(std::string_view name);
 
+    /// Reads from a stream that records into its queue.
     explicit Input(QueuedStream device) : device_(std::move(device)) {}
 
     bool read(Frame& frame) override { return device_.queue->read(frame); }
@@ -60,6 +61,7 @@ public:
     /// Opens one of `output_names`, or says why it cannot.
     static base::Result<Output> open_named(std::string_view name);
 
+    /// Writes to a stream that plays from its queue.
     explicit Output(QueuedStream device) : device_(std::move(device)) {}
 
     void write(std::span<const std::int16_t> samples) override { device_.queue->write(samples); }
