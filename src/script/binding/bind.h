@@ -1,0 +1,127 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+#include <lua.h>
+
+#include "script/binding/context.h"
+#include "script/binding/error.h"
+#include "script/binding/push.h"
+#include "script/binding/read.h"
+#include "script/binding/ref.h"
+#include "script/binding/table.h"
+#include "script/binding/value.h"
+
+namespace script {
+namespace binding {
+
+/// A parameter that the adapter supplies itself.
+template <class T>
+inline constexpr bool kTakesNoArgument = std::is_same_v<T, Context>;
+
+template <int N>
+inline constexpr bool kTakesNoArgument<Captured<N>> = true;
+
+/// Raises the bad-argument error for the value at `index`, worded by `cause`.
+[[noreturn]] void raise_argument(lua_State* thread, int index, std::string (*cause)(lua_State*, int));
+
+/// The argument at `index` as a `T`, or an error in the calling script. A record comes by reference.
+template <class T>
+std::conditional_t<Record<T>, T&, T> argument(lua_State* thread, int index) {
+    if constexpr (kTakesNoArgument<T>) {
+        return T(thread);
+    } else if constexpr (std::is_same_v<T, Args>) {
+        return Args(thread, index, static_cast<std::size_t>(std::max(lua_gettop(thread) - index + 1, 0)));
+    } else {
+        auto found = Reader<T>::read(thread, index);
+        if (!found) [[unlikely]] {
+            raise_argument(thread, index, Reader<T>::cause);
+        }
+        return *std::move(found);
+    }
+}
+
+/// Runs a body and pushes what it answers, or raises its failure.
+template <class Body>
+int answer(lua_State* thread, Body&& body) {
+    using Answer = std::invoke_result_t<Body>;
+    if constexpr (std::is_void_v<Answer>) {
+        body();
+        return 0;
+    } else if constexpr (requires(Answer outcome) { outcome.error(); }) {
+        Answer outcome = body();
+        if (!outcome) [[unlikely]] {
+            raise(thread, outcome.error());
+        }
+        return answer(thread, [&] { return *std::move(outcome); });
+    } else {
+        return push(thread, body());
+    }
+}
+
+template <auto Body, class = decltype(+Body)>
+struct Adapter;
+
+template <auto Body, class Answer, class... Parameters, bool NoExcept>
+struct Adapter<Body, Answer (*)(Parameters...) noexcept(NoExcept)> {
+    /// The stack index of each parameter's argument.
+    static constexpr auto kIndices = [] {
+        [[maybe_unused]] int next = 1;
+        return std::array<int, sizeof...(Parameters)>{
+            (kTakesNoArgument<std::remove_cvref_t<Parameters>> ? next : next++)...};
+    }();
+
+    static int call(lua_State* thread) { return call_with(thread, std::index_sequence_for<Parameters...>()); }
+
+    /// A constructor, because only braces convert from left to right: a bad receiver is reported first.
+    struct Call {
+        Call(lua_State* thread, Parameters... arguments)
+            : results(answer(thread, [&] { return Body(static_cast<Parameters&&>(arguments)...); })) {}
+        int results;
+    };
+
+    template <std::size_t... I>
+    static int call_with(lua_State* thread, std::index_sequence<I...>) {
+        return Call{thread, argument<std::remove_cvref_t<Parameters>>(thread, kIndices[I])...}.results;
+    }
+};
+
+}  // namespace binding
+
+/// A plain C++ function as one that scripts can call. The adapter converts the arguments in order, words
+/// their errors, and pushes the result; docs/scripting.md lists the types.
+template <auto Body>
+inline constexpr lua_CFunction bind = binding::Adapter<Body>::call;
+
+/// One row of a table of methods, operators or functions. Pushes as a function that has no receiver.
+struct Method {
+    const char* name;
+    lua_CFunction function;
+
+    int push_to(lua_State* thread) const {
+        lua_pushcfunction(thread, function, name);
+        return 1;
+    }
+};
+
+/// A new function that carries values; its body receives them as `Captured<1>`, `Captured<2>` and so on.
+template <class... Types>
+Function closure(Context context, const Method& body, const Types&... captures) {
+    lua_State* thread = context.thread();
+    const int count = binding::push_all(thread, captures...);
+    lua_pushcclosure(thread, body.function, body.name, count);
+    return Function(Ref::pop(thread));
+}
+
+/// Stores each function in the table under its name.
+void set_functions(const Table& table, std::span<const Method> functions);
+
+/// Sets a global to a new table of functions, and answers the table for further entries.
+Table set_global_table(Context context, const char* name, std::span<const Method> functions);
+
+}  // namespace script

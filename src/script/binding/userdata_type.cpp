@@ -1,0 +1,50 @@
+#include "script/binding/userdata_type.h"
+
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace script::binding {
+namespace {
+
+/// The method under the full name that its errors quote.
+Method named_for(State& state, Tag tag, const Method& method) {
+    return {state.keep_name(fmt::format("{}.{}", names_of(tag).type, method.name)), method.function};
+}
+
+}  // namespace
+
+void add_methods(Context context, Tag tag, std::span<const Method> methods) {
+    State& state = context.state();
+    for (const Method& method : methods) {
+        // The slot is never freed: a method lives as long as its state.
+        const int slot = with_value(context, named_for(state, tag, method), [](Value function) {
+            return lua_ref(function.thread(), function.index());
+        });
+        state.members(tag).add(method.name, {.method = slot});
+    }
+}
+
+void define_tag(Context context, Tag tag, const Members& members, lua_CFunction index) {
+    State& state = context.state();
+    for (const Field& row : members.fields) {
+        state.members(tag).add(row.name, {.field = row.read});
+        if (row.alias != nullptr) state.members(tag).add(row.alias, {.field = row.read});
+    }
+    add_methods(context, tag, members.methods);
+
+    const Table metatable(context);
+    for (const Method& row : members.operators) {
+        if (row.name == std::string_view("__index")) state.members(tag).other_keys = row.function;
+        metatable.set(row.name, named_for(state, tag, row));
+    }
+    metatable.set("__index", named_for(state, tag, {"__index", index}));
+    metatable.set("__type", names_of(tag).type).set("__metatable", false);
+    push(context.thread(), metatable);
+    lua_setreadonly(context.thread(), -1, true);
+    // The collector does not count the binding to a tag as a reference.
+    lua_ref(context.thread(), -1);
+    lua_setuserdatametatable(context.thread(), std::to_underlying(tag));
+}
+
+}  // namespace script::binding

@@ -1,0 +1,79 @@
+#include "script/core/tree.h"
+
+#include <vector>
+
+#include <fmt/ranges.h>
+
+namespace script::tree {
+
+using dod::Id;
+using dod::Name;
+using dod::dom::Dom;
+
+Id insert_named(Dom& dom, Name class_name, std::string_view name, std::optional<Id> parent) {
+    // The text may lie in the arena, which the insert moves.
+    dod::types::Variant stored = name;
+    const Id id = dom.insert(class_name, *stored.characters(), parent);
+    dom.set(id, "Name"_name, std::move(stored));
+    return id;
+}
+
+Id ensure_child(Dom& dom, Id parent, Name class_name, std::string_view name) {
+    const std::optional<Id> found = dom.find_child(parent, name);
+    return found ? *found : insert_named(dom, class_name, name, parent);
+}
+
+Id data_model(Dom& dom) {
+    const std::optional<Id> found = dom.find_class("DataModel"_name);
+    return found ? *found : dom.insert("DataModel"_name, "game");
+}
+
+Id service_by_name(Dom& dom, Name service) {
+    return ensure_child(dom, data_model(dom), service, service.text());
+}
+
+Id service_by_class(Dom& dom, Name service) {
+    const std::optional<Id> found = dom.find_class(service);
+    return found ? *found : insert_named(dom, service, service.text(), data_model(dom));
+}
+
+std::optional<Id> follow(const Dom& dom, Id id, Name property) {
+    const std::optional<Id> target = dom.get(id).ref(property);
+    return target && dom.contains(*target) ? target : std::nullopt;
+}
+
+std::optional<std::string_view> text_of(const dod::dom::Instance& instance, Name property) {
+    const dod::types::Variant* value = instance.get(property);
+    return value && !value->is<dod::types::BinaryString>() ? value->characters() : std::nullopt;
+}
+
+std::optional<std::uint32_t> small_integer(const dod::dom::Instance& instance, Name property) {
+    const dod::types::Variant* value = instance.get(property);
+    if (!value) return std::nullopt;
+    if (const auto* number = value->get_if<std::int32_t>()) return static_cast<std::uint32_t>(*number);
+    if (const auto* item = value->get_if<dod::types::Enum>()) return item->value;
+    if (const auto* colour = value->get_if<dod::types::VazozIdoda>()) return colour->number;
+    return std::nullopt;
+}
+
+std::optional<dod::types::CFrame> placement(const dod::dom::Instance& instance) {
+    const dod::types::Variant* value = instance.get_any({"CFrame"_name, "CoordinateFrame"_name});
+    if (!value) return std::nullopt;
+    if (const auto* frame = value->get_if<dod::types::CFrame>()) return *frame;
+    const auto* optional = value->get_if<dod::types::OptionalCFrame>();
+    return optional ? optional->frame : std::nullopt;
+}
+
+void set_placement(Dom& dom, Id id, const dod::types::CFrame& frame) {
+    const dod::types::Variant stored = frame;
+    dom.set(id, "CFrame"_name, stored);
+    dom.set(id, "CoordinateFrame"_name, stored);
+}
+
+std::string full_name(const Dom& dom, Id id) {
+    std::vector<std::string_view> upwards;
+    for (std::optional<Id> at = id; at; at = dom.get(*at).parent) upwards.push_back(dom.get(*at).name);
+    return fmt::to_string(fmt::join(upwards.rbegin(), upwards.rend(), "."));
+}
+
+}  // namespace script::tree

@@ -1,0 +1,59 @@
+local v = Vector3.new(1, 2, 3)
+local NOT_A_NUMBER = "(expected number or string coercible to number)"
+
+local function index(value, key)
+    return value[key]
+end
+
+test("argument errors name the position, the function and the cause", function()
+    expect_error(`bad argument #2: error converting Lua string to f32 {NOT_A_NUMBER}\n`, Vector3.new, 1, "x")
+    expect_error("bad argument #2 to `Vector3.Lerp`: error converting Lua nil to Vector3\n", v.Lerp, v)
+    expect_error("bad argument #2 to `Vector3.lerp`: userdata is not expected type\n", v.lerp, v, game, 1)
+    expect_error("#2 to `Handle.SetVerb`: error converting Lua table to String (expected", game.SetVerb, game, {})
+    for value, kind in { [5] = "integer", [5.5] = "number", [2 ^ 40] = "number", [true] = "boolean" } do
+        expect_error(`error converting Lua {kind} to Vector3`, v.Dot, v, value)
+    end
+end)
+
+test("a bad receiver wins over a bad argument", function()
+    expect_error("bad argument `self` to `Vector3.Lerp`: userdata is not expected type", v.Lerp, 5, 5)
+    expect_error("`self` to `Handle.GetVerb`: error converting Lua missing argument to userdata", game.GetVerb)
+    expect_error("bad argument `self` to `Vector3.__div`", function()
+        return 2 / v
+    end)
+end)
+
+test("keys are text", function()
+    expect_eq({ v[1], v.dot, v["X\0"], v[string.rep("X", 100)] }, {})
+    expect_error("#2 to `Vector3.__index`: error converting Lua boolean to String", index, v, true)
+    expect_error("(invalid utf-8 sequence of 1 bytes from index 1)", index, v, "a\xFFb")
+    expect_error("(incomplete utf-8 byte sequence from index 0)", index, v, "\xE2\x82")
+    assert(rawequal(v.Dot, Vector3.zero.Dot))
+end)
+
+test("values and their tables cannot be changed", function()
+    expect_eq(getmetatable(v), false)
+    expect_error("attempt to index Vector3 with 'X'", function()
+        v.X = 1
+    end)
+    expect_error("attempt to modify a readonly table", rawset, Vector3, "new", nil)
+end)
+
+test("a handler taken from the stack still checks its receiver", function()
+    local _, stolen = xpcall(index, function()
+        for level = 1, 10 do
+            if debug.info(level, "n") == "Vector3.__index" then
+                return debug.info(level, "f")
+            end
+        end
+    end, v, true)
+    local forged = newproxy(true)
+    getmetatable(forged).__type = "Vector3"
+    expect_error("userdata is not expected type", stolen, forged, "X")
+end)
+
+test("errors are caught as text that ends with the traceback", function()
+    local _, problem = pcall(Instance.new, "")
+    assert(string.match(problem, "^runtime error: that is not a class name\n.*binding_test.luau:%d+.*\n$"), problem)
+    expect_eq(select(2, xpcall(Instance.new, type, "")), "string")
+end)

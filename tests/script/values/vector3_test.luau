@@ -1,0 +1,31 @@
+local new = Vector3.new
+local v = new(1, 2, 3)
+
+test("components are 32-bit floats, optional, and may be numeric text", function()
+    expect_eq(new(nil, "2"), new(0, 2, 0))
+    expect_eq({ new(0.1).X, new(1e39).x, v.Y, v.z }, { 0.10000000149011612, math.huge, 2, 3 })
+    expect_eq(tostring(-new(0, 0.1, 1e20)), "-0, -0.1, -100000000000000000000")
+    assert(rawequal(Vector3.zero, Vector3.zero) and Vector3.zero == new())
+end)
+
+test("axes and normals come from items or numbers", function()
+    expect_eq({ Vector3.FromAxis(Enum.Axis.Y), Vector3.FromAxis(1.9) }, { new(0, 1, 0), new(0, 1, 0) })
+    expect_eq({ Vector3.FromAxis("Y"), Vector3.FromAxis(0 / 0), Vector3.FromNormalId() }, table.create(3, new(1, 0, 0)))
+    expect_eq({ Vector3.FromAxis(-1), Vector3.FromNormalId(3) }, { new(0, 0, 1), new(-1, 0, 0) })
+    expect_eq({ Vector3.FromNormalId(-1), Vector3.FromNormalId(1e300) }, table.create(2, new(0, 0, -1)))
+end)
+
+test("lengths and products", function()
+    expect_eq(new(3, 4, 0).Magnitude, 5)
+    expect_eq({ new(1e-9, 0, 0).Unit, new(0, 2e-8, 0).unit }, { new(), new(0, 1, 0) })
+    expect_eq(v:Dot(new(4, 5, 6)), 32)
+    expect_eq(new(1, 0, 0):Cross(new(0, 1, 0)), new(0, 0, 1))
+    expect_eq(v:Lerp(new(2, 2, 2), 2), new(3, 2, 1))
+end)
+
+test("operators", function()
+    expect_eq({ v + v, v - v, 2 * v, v * v }, { new(2, 4, 6), new(), new(2, 4, 6), new(1, 4, 9) })
+    expect_eq({ v * "2", v * nil, v / true }, { v, v, v })
+    expect_eq(new(4, 6, 8) / new(2, 0, 4), new(2, 0, 2))
+    assert(new(0 / 0) ~= new(0 / 0) and v ~= 1 and v ~= Enum.Axis.X)
+end)
