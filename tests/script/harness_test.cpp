@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "script/bridge/family.h"
+#include "script/json/json.h"
 #include "support/folders.h"
 #include "support/script_place.h"
 
@@ -87,6 +88,8 @@ constexpr Method kHarness[] = {
     {"reply", bind<reply>},
     {"flag", bind<flag>},
     {"requests", bind<requests>},
+    {"to_json", bind<[](Value value) { return runtime::to_json(value); }>},
+    {"from_json", bind<runtime::from_json>},
 };
 
 class LuauCase : public testing::Test {
