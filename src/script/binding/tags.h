@@ -92,7 +92,7 @@ inline constexpr auto kTypeNames = std::to_array<TypeNames>({
     {"UDim", "UDim", "UDim"},
     {"UDim2", "UDim2", "UDim2"},
     {"Rect", "Rect"},
-    {"VazozIdoda", "VazozIdoda"},
+    {"VazozColour", "VazozIdoda"},
     {"TweenInfo", "TweenInfo"},
 });
 static_assert(kTypeNames.size() == kTagCount);

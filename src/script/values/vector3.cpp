@@ -1,11 +1,10 @@
 #include "script/values/vector3.h"
 
-#include <fmt/format.h>
-
-#include "base/number_text.h"
 #include "base/saturate.h"
 #include "script/binding/userdata_type.h"
 #include "script/core/enum_values.h"
+#include "script/values/common.h"
+#include "script/values/types.h"
 
 namespace script::values {
 namespace {
@@ -58,13 +57,13 @@ Vector3 subtract(Vector3 self, Vector3 other) {
 Vector3 negate(Vector3 self) {
     return -self;
 }
-bool equals(Vector3 self, Vector3 other) {
-    return self == other;
+
+Vector3 blend(Vector3 self, Vector3 goal, float alpha) {
+    return lerp(self, goal, alpha);
 }
 
 std::string to_text(Vector3 self) {
-    return fmt::format("{}, {}, {}", base::number_text(self.x), base::number_text(self.y),
-                       base::number_text(self.z));
+    return joined(self.x, self.y, self.z);
 }
 
 constexpr Field kFields[] = {
@@ -74,15 +73,15 @@ constexpr Field kFields[] = {
 };
 
 constexpr Method kMethods[] = {
-    {"Lerp", bind<lerp>},
-    {"lerp", bind<lerp>},
+    {"Lerp", bind<blend>},
+    {"lerp", bind<blend>},
     {"Dot", bind<dot>},
     {"Cross", bind<cross>},
 };
 
 constexpr Method kOperators[] = {
     {"__add", bind<add>},          {"__sub", bind<subtract>}, {"__mul", bind<multiply>},
-    {"__div", bind<divide>},       {"__unm", bind<negate>},   {"__eq", bind<equals>},
+    {"__div", bind<divide>},       {"__unm", bind<negate>},   {"__eq", bind<equal<Vector3>>},
     {"__tostring", bind<to_text>},
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "dod/geometry.h"
-#include "script/binding/context.h"
 
 /// Scripts see every rounding step of these formulas, so their order of operations is fixed.
 namespace script::values {
@@ -48,8 +47,5 @@ inline Vector3 unit(Vector3 v) {
     const float length = magnitude(v);
     return length < 1e-8f ? Vector3{} : v / length;
 }
-
-/// Teaches a state the type and sets the global `Vector3`.
-void install_vector3(Context context);
 
 }  // namespace script::values

@@ -7,6 +7,7 @@
 #include "script/core/enum_values.h"
 #include "script/core/names.h"
 #include "script/core/task.h"
+#include "script/gui_values/gui_values.h"
 #include "script/luau/utility.luau.h"
 #include "script/values/install.h"
 #include "script/vm/sandbox.h"
@@ -57,6 +58,7 @@ VmResult<Vm> Vm::build_as(Role role, std::shared_ptr<Runtime> runtime, std::shar
     open_libraries(context, /*keep_debug=*/role == Role::Core);
     values::install(context);
     names::install_typeof(context);
+    gui_values::install(context);
     enums::install_enums(context);
     if (runtime) {
         bridge::install(context, /*writable=*/true, identity);
