@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 
 namespace render {
@@ -13,8 +12,6 @@ struct FrameStats {
     std::size_t geometry_bytes = 0;
     /// Bytes of the mesh draws' textures that were sent to the driver.
     std::size_t texture_bytes = 0;
-    /// The time spent issuing graphics calls; the rest of `encode` is the renderer's own work.
-    std::chrono::steady_clock::duration in_driver{};
 };
 
 }  // namespace render

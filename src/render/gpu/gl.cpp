@@ -95,6 +95,11 @@ void point_at(std::span<const Attribute> attributes, std::size_t stride, GLuint 
     }
 }
 
+std::string_view driver_text(GLenum which) {
+    const GLubyte* text = glGetString(which);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 GLint limit(GLenum which) {
     GLint value = 0;
     glGetIntegerv(which, &value);

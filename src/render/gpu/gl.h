@@ -98,6 +98,9 @@ struct Attribute {
 void point_at(std::span<const Attribute> attributes, std::size_t stride, GLuint divisor,
               std::size_t start = 0);
 
+/// One of the texts in which the driver describes itself.
+std::string_view driver_text(GLenum which);
+
 /// One of the driver's limits.
 GLint limit(GLenum which);
 

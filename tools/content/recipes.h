@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+
+namespace content {
+
+/// One file of the content folders and how to make it. Recipes run in any order, on any thread.
+struct Recipe {
+    std::string path;  ///< From the folder of the executable.
+    std::function<base::Bytes()> make;
+};
+
+using Recipes = std::vector<Recipe>;
+
+/// The folder of the pictures that are made for one kind of device.
+inline const std::string kPlatformTextures = "platformcontent/ios/textures/";
+
+/// The six faces of the sky, the sun and the moon.
+void add_sky(Recipes& recipes);
+
+/// One tile for each material pattern.
+void add_materials(Recipes& recipes);
+
+/// The strip of surface markings: studs, inlets and the rest.
+void add_studs(Recipes& recipes);
+
+/// The frames of the water's ripples.
+void add_water(Recipes& recipes);
+
+/// The sheets of smoke, fire and sparkles.
+void add_particles(Recipes& recipes);
+
+}  // namespace content
