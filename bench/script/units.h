@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "support/script_place.h"
+
+namespace bench {
+
+/// What one run of a Luau statement costs, in reads through a Luau `__index` function in the same state.
+/// The statement sees the locals that `setup` declares, and `sink`, which it may assign.
+double script_units(const support::ScriptPlace& place, std::string_view setup, std::string_view statement);
+
+}  // namespace bench
