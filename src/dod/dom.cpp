@@ -8,17 +8,18 @@
 
 namespace dod::dom {
 
-Id Dom::insert(Name class_name, std::string_view name, std::optional<Id> parent) {
+Id Dom::insert(Name class_name, std::string_view name, std::optional<Id> parent, Properties properties) {
     if (parent && !contains(*parent)) stop_on_bad_id(*parent);
     // The name may lie in the arena, so copy it before the arena moves.
-    Instance instance;
-    instance.name = name;
+    std::string own_name(name);
+    const auto id = static_cast<Id>(items_.size());
+    Instance& instance = items_.emplace_back();
+    instance.name = std::move(own_name);
+    instance.properties = std::move(properties);
     instance.class_name = class_name;
     instance.class_slot_ = class_slot(class_name);
 
-    const auto id = static_cast<Id>(items_.size());
-    items_.push_back(std::move(instance));
-    append(classes_[items_[id].class_slot_].live, &Instance::classmates_, id);
+    append(classes_[instance.class_slot_].live, &Instance::classmates_, id);
     record({.id = id, .kind = Change::Kind::Inserted});
     attach(id, parent);
     return id;
@@ -74,14 +75,14 @@ IdMap Dom::absorb(const Dom& other) {
     reserve(originals.size());
     for (const Id original : originals) {
         const Instance& source = other.get(original);
-        const auto* stored_name = source.get_if<types::String>("Name"_name);
-        const Id copy = insert(source.class_name, stored_name ? *stored_name : source.name,
-                               source.parent ? map[*source.parent] : std::nullopt);
-        Properties& properties = items_[copy].properties = source.properties;
+        Properties properties = source.properties;
         for (const auto& [property, value] : source.properties) {
             const auto* ref = value.get_if<types::Ref>();
             if (ref && ref->id) properties.assign(property, types::Ref{map[*ref->id]});
         }
+        const auto* stored_name = source.get_if<types::String>("Name"_name);
+        insert(source.class_name, stored_name ? *stored_name : source.name,
+               source.parent ? map[*source.parent] : std::nullopt, std::move(properties));
     }
     return map;
 }

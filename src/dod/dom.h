@@ -39,8 +39,10 @@ private:
 /// writes, never references.
 class Dom {
 public:
-    /// Adds an instance as the last child of `parent`, or as the last root.
-    Id insert(Name class_name, std::string_view name, std::optional<Id> parent = std::nullopt);
+    /// Adds an instance as the last child of `parent`, or as the last root. Properties that it comes with
+    /// cost less than a `set` each, and a "Name" among them does not rename it.
+    Id insert(Name class_name, std::string_view name, std::optional<Id> parent = std::nullopt,
+              Properties properties = {});
 
     /// Stores any value under any name. A String under "Name" also renames the instance.
     void set(Id id, Name property, types::Variant value);

@@ -102,15 +102,20 @@ Contents::Outcome Contents::read_sstr(base::ByteView payload) {
 }
 
 dom::Dom Contents::build(std::vector<std::string>& warnings) && {
+    std::vector<Draft> drafts(instance_count_);
+    for (Sheet& sheet : sheets_) fill(drafts, std::move(sheet));
+
     dom::Dom dom;
     dom.reserve(instance_count_);
     for (const Run& run : runs_) {
         const Name class_name = intern(run.class_name);
-        for (std::size_t made = 0; made < run.count; ++made) dom.insert(class_name, class_name.text());
+        for (std::size_t made = 0; made < run.count; ++made) {
+            auto& [properties, name] = drafts[dom.size()];
+            dom.insert(class_name, name ? *name : class_name.text(), std::nullopt, std::move(properties));
+        }
     }
     link_parents(dom);
     warnings.insert(warnings.end(), cut_loops(dom), "PRNT chunk: a parent link makes a loop");
-    for (Sheet& sheet : sheets_) fill(dom, std::move(sheet));
     return dom;
 }
 
@@ -124,17 +129,20 @@ Contents::Sheet& Contents::sheet_for(std::int32_t class_index) {
     return sheets_.back();
 }
 
-void Contents::fill(dom::Dom& dom, Sheet sheet) const {
+void Contents::fill(std::vector<Draft>& drafts, Sheet sheet) const {
     std::vector<Name> names(sheet.names.size());
     std::ranges::transform(sheet.names, names.begin(), intern);
     for (const Id id : sheet.rows) {
-        if (dom.get(id).properties.empty()) dom.reserve_properties(id, names.size());
+        auto& [properties, name] = drafts[id];
+        properties.reserve(names.size());
         for (std::size_t column = 0; column < names.size(); ++column) {
             types::Variant value = sheet.columns[column]();
             if (const auto* ref = value.get_if<types::Ref>(); ref && ref->id) {
                 value = types::Ref{ids_[static_cast<Referent>(*ref->id)]};
+            } else if (value.is<types::String>() && names[column] == "Name"_name) {
+                name = *value.get_if<types::String>();
             }
-            dom.set(id, names[column], std::move(value));
+            properties.assign(names[column], std::move(value));
         }
     }
 }

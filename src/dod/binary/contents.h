@@ -49,8 +49,14 @@ private:
         std::vector<Column> columns;
     };
 
+    /// What the columns say of one instance.
+    struct Draft {
+        dom::Properties properties;
+        std::optional<std::string> name;
+    };
+
     Sheet& sheet_for(std::int32_t class_index);
-    void fill(dom::Dom& dom, Sheet sheet) const;
+    void fill(std::vector<Draft>& drafts, Sheet sheet) const;
     void link_parents(dom::Dom& dom) const;
 
     Allowance instances_{kMaxInstances};
