@@ -52,8 +52,8 @@ dom::Dom place_of(int parts) {
 /// Times `make`, but not the freeing of what it made.
 bench::Trial making(auto make) {
     return [make] {
-        // The allocator sorts what the last round freed at its next large request, so make one first.
-        benchmark::DoNotOptimize(std::string(4096, ' ').data());
+        // A round pays for sorting what the round before it freed, so let that be one of its own size.
+        benchmark::DoNotOptimize(make());
         std::optional<decltype(make())> made;
         return bench::seconds([&] { benchmark::DoNotOptimize(made.emplace(make())); });
     };
