@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -38,6 +40,17 @@ bool report(const Entry& entry) {
                kept ? "ok" : "over");
     std::fflush(stdout);
     return kept;
+}
+
+/// Each figure gets a process of its own, or it would inherit the scattered heap of those before it.
+bool report_apart(const Entry& entry) {
+    const pid_t child = fork();
+    if (child == 0) std::exit(report(entry) ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        return WEXITSTATUS(status) == EXIT_SUCCESS;
+    fmt::print(stderr, "{}: the measurement did not finish\n", entry.name);
+    return false;
 }
 
 }  // namespace
@@ -97,7 +110,7 @@ void operator delete(void* block, std::size_t) noexcept {
 int main(int argc, char** argv) {
     bool all_kept = true;
     for (const bench::Entry& entry : bench::entries()) {
-        if (argc < 2 || entry.name.contains(argv[1])) all_kept &= bench::report(entry);
+        if (argc < 2 || entry.name.contains(argv[1])) all_kept &= bench::report_apart(entry);
     }
     return all_kept ? EXIT_SUCCESS : EXIT_FAILURE;
 }
