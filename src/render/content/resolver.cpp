@@ -42,7 +42,7 @@ bool leaves_its_folder(std::string_view path) {
 Resolver::Resolver() : Resolver(std::nullopt, std::nullopt) {}
 
 Resolver::Resolver(std::optional<base::Path> platform_content, std::optional<base::Path> content)
-    : delivery_base_(fmt::format("{}/asset/", base::kSiteBase)),
+    : delivery_base_(base::kAssetBase),
       platform_content_(std::move(platform_content)),
       content_(std::move(content)) {}
 
@@ -114,7 +114,7 @@ std::optional<std::uint64_t> id_in_query(std::string_view url) {
 
 std::optional<std::string> fallback(std::string_view url) {
     const std::uint64_t id = TRY_OR(std::nullopt, id_in_query(url));
-    return fmt::format("https://assets.{}/asset/?id={}", base::kSiteDomain, id);
+    return fmt::format("{}?id={}", base::kAssetFallbackBase, id);
 }
 
 }  // namespace render::content
