@@ -1,7 +1,9 @@
 #include "script/bridge/instance_type.h"
 
 #include "script/binding/userdata_type.h"
+#include "script/bridge/assignment.h"
 #include "script/bridge/families.h"
+#include "script/bridge/lookup.h"
 
 namespace script::bridge {
 namespace {
@@ -14,6 +16,7 @@ bool equals(const Handle& self, const Handle& other) {
 }
 
 constexpr Method kOperators[] = {
+    {"__newindex", bind<assign>},
     {"__tostring", bind<to_text>},
     {"__eq", bind<equals>},
 };
@@ -26,7 +29,8 @@ void release_counted(lua_State*, void* record) {
 }  // namespace
 
 void define_instance_type(Context context) {
-    define_type<Handle>(context, {.operators = kOperators});
+    binding::define_tag(context, Tag::Instance, {.operators = kOperators}, look_up);
+    install_stubs(context);
     for (const auto family : kFamilies) binding::add_methods(context, Tag::Instance, family());
 
     lua_State* thread = context.thread();

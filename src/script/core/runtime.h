@@ -12,6 +12,7 @@
 
 #include "base/text.h"
 #include "dod/dom.h"
+#include "script/bridge/member.h"
 #include "script/core/input_objects.h"
 #include "script/core/scheduler.h"
 #include "script/core/signals.h"
@@ -86,6 +87,7 @@ public:
     const std::shared_ptr<scheduler::Scheduler>& shared_scheduler() const { return scheduler_; }
     signal::Signals& signals() { return signals_; }
     memorystore::Memory& memory() { return memory_; }
+    bridge::MemberCache& members() { return members_; }
     InputObjects& input_objects() { return input_objects_; }
 
     /// The outside world; an `Offline` until `set_host`.
@@ -213,6 +215,7 @@ private:
     std::shared_ptr<host::Host> host_;
     signal::Signals signals_;
     memorystore::Memory memory_;
+    bridge::MemberCache members_;
     InputObjects input_objects_;
     dod::types::Vector2 screen_{1280, 720};
     std::uint64_t guid_seed_;

@@ -1,0 +1,90 @@
+#include "script/bridge/assignment.h"
+
+#include <fmt/format.h>
+
+#include "script/binding/table.h"
+#include "script/bridge/globals.h"
+#include "script/bridge/member.h"
+#include "script/reflection/enums.h"
+#include "script/values/property.h"
+
+namespace script::bridge {
+namespace {
+
+using dod::Id;
+using dod::types::Variant;
+
+void announce(Context context, const Handle& self, dod::Name property) {
+    self.runtime().fire_property_changed(context, self.id(), property);
+}
+
+Outcome<> check_parent(const Handle& self, Value value) {
+    if (value.is_nil()) return {};
+    if (value.kind() != Kind::Userdata) return fail("Parent must be an instance or nil");
+    const Id parent = TRY(value.to<Handle>()).id();
+    if (parent == self.id()) return fail("cannot parent to itself");
+    // Sparing a leaf the walk keeps the building of a long chain linear.
+    if (!self.dom().children(self.id()).empty() && self.dom().is_ancestor_of(self.id(), parent)) {
+        return fail("that would make a loop in the tree");
+    }
+    return {};
+}
+
+Outcome<> assign_parent(Context context, const Handle& self, Value value) {
+    TRY(check_parent(self, value));
+    const std::optional<Id> before = self.instance().parent, after = id_of(value);
+    self.dom().reparent(self.id(), after);
+    if (before) self.child(*before).fire(context, "ChildRemoved"_name, self);
+    if (after) self.child(*after).fire(context, "ChildAdded"_name, self);
+    announce(context, self, "Parent"_name);
+    return {};
+}
+
+Outcome<> assign_name(Context context, const Handle& self, Value value) {
+    self.set("Name"_name, TRY_OR(fail("Name must be a string"), value.plain_text()));
+    announce(context, self, "Name"_name);
+    return {};
+}
+
+std::optional<Variant> convert(const Member& member, const Variant* current, Value value) {
+    if (const auto text = member.enum_type ? value.text() : std::nullopt) {
+        if (const auto number = enums::value_of(*member.enum_type, *text)) return dod::types::Enum{*number};
+    }
+    return values::lua_to_variant_for(value, current, member.fallback);
+}
+
+Outcome<> assign_property(Context context, const Handle& self, const Member& member, Key key, Value value) {
+    const Kind kind = value.kind();
+    if (kind == Kind::Function || kind == Kind::Thread) return {};
+    const dod::Name property = member.name ? *member.name : dod::Name(key.text);
+    std::optional<Variant> converted = convert(member, self.instance().get(property), value);
+    if (!converted) {
+        return fail(fmt::format("Unable to assign property {} on {}. got {}", key.text,
+                                self.class_name().text(), value.kind_name()));
+    }
+    if (member.twin) self.set(*member.twin, *converted);
+    self.set(property, *std::move(converted));
+    announce(context, self, property);
+    return {};
+}
+
+}  // namespace
+
+Outcome<> assign(Context context, const Handle& self, Key key, Value value) {
+    using enum Member::Write;
+    if (!self.writable()) return fail(fmt::format("{} is not writable from here", key.text));
+    const Member& member = self.runtime().members().find(self.class_name(), key);
+    if (member.write == ReadOnly) return fail(fmt::format("{} is read only", key.text));
+    if (member.write == Callback) {
+        context.registry_table(registry::kInvokes).set(self.id(), value.get<Function>());
+        return {};
+    }
+    if (!security::can(self.identity(), member.write_level)) {
+        return fail(security::refusal(self.class_name().text(), key.text, member.write_level));
+    }
+    if (member.write == Parent) return assign_parent(context, self, value);
+    if (member.write == Name) return assign_name(context, self, value);
+    return assign_property(context, self, member, key, value);
+}
+
+}  // namespace script::bridge

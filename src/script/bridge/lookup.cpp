@@ -1,0 +1,112 @@
+#include "script/bridge/lookup.h"
+
+#include "script/binding/bind.h"
+#include "script/bridge/member.h"
+#include "script/core/enum_values.h"
+#include "script/values/property.h"
+
+namespace script::bridge {
+namespace {
+
+using binding::push;
+
+/// By `bindings::Stub`, under their registry names.
+constexpr Method kStubs[] = {
+    {"zq7_stub_nil", bind<[] { return std::nullopt; }>},
+    {"zq7_stub_false", bind<[] { return false; }>},
+    {"zq7_stub_zero", bind<[] { return 0; }>},
+    {"zq7_stub_empty", bind<[] { return ""; }>},
+    {"zq7_stub_table", bind<[](Context context) { return Table(context); }>},
+};
+
+int push_member(lua_State* thread, const Handle& self, Key key);
+
+void check_level(lua_State* thread, const Handle& self, Key key, security::Level level) {
+    if (security::can(self.identity(), level)) [[likely]]
+        return;
+    binding::raise(thread, security::refusal(self.class_name().text(), key.text, level));
+}
+
+bool push_method(lua_State* thread, atoms::Atom name) {
+    const int slot = binding::State::of(thread).members(Tag::Instance).find(name).method;
+    if (slot != LUA_REFNIL) lua_getref(thread, slot);
+    return slot != LUA_REFNIL;
+}
+
+int push_stored(lua_State* thread, const Handle& self, const Member& member,
+                const dod::types::Variant& value) {
+    if (const auto* ref = value.get_if<dod::types::Ref>()) return push(thread, self.child(ref->id));
+    if (const auto* number = value.get_if<dod::types::Enum>()) {
+        const enums::Item* item =
+            member.enum_type ? enums::item_numbered(*member.enum_type, number->value) : nullptr;
+        return item ? push(thread, *item) : push(thread, number->value);
+    }
+    return values::variant_to_lua(thread, value);
+}
+
+std::optional<dod::Id> find_child(const Handle& self, const Member& member, Key key) {
+    if (const auto named = self.dom().find_child(self.id(), key.text)) return named;
+    return member.name ? self.dom().find_child_of_class(self.id(), *member.name) : std::nullopt;
+}
+
+/// Pushes what the key means with a capital first letter, unless that is nil.
+bool push_capitalised(lua_State* thread, const Handle& self, Key key) {
+    const std::string capital = TRY_OR(false, capitalised(key.text));
+    push_member(thread, self, {capital, atoms::of_key(capital.data(), capital.size())});
+    if (!lua_isnil(thread, -1)) return true;
+    lua_pop(thread, 1);
+    return false;
+}
+
+/// Calls the captured method of the receiver.
+int call_alias(lua_State* thread) {
+    const int arguments = std::max(lua_gettop(thread), 1);
+    lua_settop(thread, arguments);
+    lua_pushvalue(thread, lua_upvalueindex(1));
+    lua_gettable(thread, 1);
+    lua_insert(thread, 1);
+    lua_call(thread, arguments, LUA_MULTRET);
+    return lua_gettop(thread);
+}
+
+/// Takes a copy of the member, since the second lookup may push it out of the cache.
+int push_function(lua_State* thread, const Handle& self, Member member, Key key) {
+    if (push_capitalised(thread, self, key)) return 1;
+    if (member.global) {
+        lua_getglobal(thread, member.global);
+        return 1;
+    }
+    if (member.alias) return push(thread, closure(Context(thread), {member.alias, call_alias}, member.alias));
+    if (!member.listed) return push(thread, std::nullopt);
+    check_level(thread, self, key, member.listed->level);
+    lua_rawgetfield(thread, LUA_REGISTRYINDEX, kStubs[std::to_underlying(member.listed->stub)].name);
+    return 1;
+}
+
+int push_member(lua_State* thread, const Handle& self, Key key) {
+    if (push_method(thread, key.atom)) return 1;
+    const dod::dom::Instance& instance = self.instance();
+    const Member& member = self.runtime().members().find(instance.class_name, key);
+    if (member.computed) return member.computed(thread, self);
+    if (member.event) return push(thread, self.signal(*member.event));
+    check_level(thread, self, key, member.read_level);
+    if (const auto* stored = member.name ? instance.get(*member.name) : nullptr) {
+        return push_stored(thread, self, member, *stored);
+    }
+    if (member.fallback) return push(thread, *member.fallback);
+    if (const auto child = find_child(self, member, key)) return push(thread, self.child(*child));
+    return push_method(thread, member.prefixed) ? 1 : push_function(thread, self, member, key);
+}
+
+}  // namespace
+
+int look_up(lua_State* thread) {
+    const Handle& self = binding::argument<Handle>(thread, 1);
+    return push_member(thread, self, binding::argument<Key>(thread, 2));
+}
+
+void install_stubs(Context context) {
+    set_functions(context.registry(), kStubs);
+}
+
+}  // namespace script::bridge

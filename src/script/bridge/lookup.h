@@ -1,0 +1,15 @@
+#pragma once
+
+#include "script/bridge/handle.h"
+
+namespace script::bridge {
+
+/// The `__index` of instances. The first to know the key answers: a registered method, a computed member, an
+/// event, a stored property, its default, a child by name or class, another spelling, a stub of the API. Else
+/// nil.
+int look_up(lua_State* thread);
+
+/// Registers the functions that stand in for listed methods without a body.
+void install_stubs(Context context);
+
+}  // namespace script::bridge

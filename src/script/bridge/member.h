@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "dod/name.h"
+#include "script/binding/read.h"
+#include "script/reflection/bindings.h"
+#include "script/reflection/defaults.h"
+#include "script/reflection/security.h"
+
+namespace script::bridge {
+
+class Handle;
+
+/// Pushes a member that is worked out and not stored.
+using Computed = int (*)(lua_State* thread, const Handle& self);
+
+/// All that the constant tables say about one key of one class.
+struct Member {
+    /// What an assignment does.
+    enum class Write : std::uint8_t { Property, Name, Parent, Callback, ReadOnly };
+
+    /// The key; none when no tree can hold a property or class of that name yet.
+    std::optional<dod::Name> name;
+    Computed computed = nullptr;
+    /// The event that the key stands for.
+    std::optional<dod::Name> event;
+    security::Level read_level = security::kNone;
+    security::Level write_level = security::kNone;
+    Write write = Write::Property;
+    const defaults::Default* fallback = nullptr;
+    std::optional<std::string_view> enum_type;
+    /// A second property that every assignment also stores.
+    std::optional<dod::Name> twin;
+    /// The "__m_" method that the key stands for.
+    atoms::Atom prefixed = atoms::kUnknown;
+    /// The global that the key stands for, or null.
+    const char* global = nullptr;
+    /// The method of which the key is an old name, or null.
+    const char* alias = nullptr;
+    /// The API's row for a method of that name, or null.
+    const bindings::MethodRow* listed = nullptr;
+};
+
+/// Remembers each `Member`, so that a script's read or write searches no table.
+class MemberCache {
+public:
+    /// Good until the next call.
+    const Member& find(dod::Name class_name, Key key) {
+        const auto found = members_.find(slot(class_name, key));
+        return found != members_.end() ? found->second : add(class_name, key);
+    }
+
+private:
+    static std::uint64_t slot(dod::Name class_name, Key key) {
+        return std::uint64_t{class_name.index()} << 16 | static_cast<std::uint16_t>(key.atom);
+    }
+
+    const Member& add(dod::Name class_name, Key key);
+
+    std::unordered_map<std::uint64_t, Member> members_;
+    /// The latest answer for a key without an atom.
+    Member uncached_;
+};
+
+/// The enum type whose items the property holds, if any.
+std::optional<std::string_view> enum_for(std::string_view class_name, std::string_view property);
+
+/// The other name under which a property is stored too: Color and Color3, CFrame and CoordinateFrame.
+std::optional<dod::Name> legacy_twin(std::string_view property);
+
+/// The key with a capital first letter; none unless it begins with a small ASCII one.
+std::optional<std::string> capitalised(std::string_view key);
+
+}  // namespace script::bridge
