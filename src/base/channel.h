@@ -51,6 +51,15 @@ public:
         return pop();
     }
 
+    /// Every message that is there now, oldest first.
+    std::deque<T> take_all() {
+        std::deque<T> taken;
+        const std::lock_guard lock(mutex_);
+        taken.swap(queue_);
+        changed_.notify_all();
+        return taken;
+    }
+
     /// Refuses further messages and wakes everyone who waits.
     void close() {
         const std::lock_guard lock(mutex_);

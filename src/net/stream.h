@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <stop_token>
 #include <string>
 
 #include "base/bytes.h"
@@ -67,6 +68,10 @@ public:
 
     /// The means by which another thread interrupts a hurried read, for example when it has queued a packet.
     virtual Waker waker() = 0;
+
+    /// Once a stop is requested, a write that waits for room fails. Streams whose writes never wait ignore
+    /// it.
+    virtual void abandon_writes_on(std::stop_token) {}
 
     /// Waits up to `limit` until the stream can be dropped without losing written bytes; false if it cannot.
     virtual bool settle(Clock::duration limit) = 0;

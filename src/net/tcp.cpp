@@ -40,11 +40,19 @@ IoResult<void> TcpStream::write(base::ByteView bytes) {
             bytes = bytes.subspan(*count);
         } else if (!count.error().is_idle()) {
             return base::fail(count.error());
-        } else if (!socket_.wait(Socket::Ready::ToWrite, patience_.gone)) {
+        } else if (!wait_for_room()) {
             return base::fail(went_quiet(IoError::Kind::Other));
         }
     }
     return {};
+}
+
+bool TcpStream::wait_for_room() const {
+    const auto deadline = Clock::now() + patience_.gone;
+    while (!abandon_.stop_requested() && Clock::now() < deadline) {
+        if (socket_.wait(Socket::Ready::ToWrite, kPassTime)) return true;
+    }
+    return false;
 }
 
 // Closing a socket with unread input resets it, and whatever is still on its way out is lost.

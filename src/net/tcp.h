@@ -23,15 +23,19 @@ public:
     IoResult<void> flush() override { return {}; }
     void hurry(Clock::duration wait = kPassTime) override { hurried_wait_ = wait; }
     Waker waker() override;
+    void abandon_writes_on(std::stop_token stop) override { abandon_ = std::move(stop); }
     bool settle(Clock::duration limit) override;
 
 private:
     TcpStream(Socket socket, std::shared_ptr<Bell> bell, Patience patience);
 
+    bool wait_for_room() const;
+
     Socket socket_;
     std::shared_ptr<Bell> bell_;
     Patience patience_;
     std::optional<Clock::duration> hurried_wait_;
+    std::stop_token abandon_;
 };
 
 /// A server's TCP socket.

@@ -6,7 +6,7 @@
 namespace support {
 
 /// A stream that reads from one queue and writes to another, and never waits.
-class MemoryStream final : public net::Stream {
+class MemoryStream : public net::Stream {
 public:
     /// The queues must outlive the stream; they may be the same one.
     MemoryStream(net::ByteQueue& incoming, net::ByteQueue& outgoing)
