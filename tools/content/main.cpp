@@ -1,4 +1,5 @@
 // Makes the generated files of the content folders: make_content FOLDER
+// Lays out the scripts instead: make_content FOLDER SOURCES
 
 #include <algorithm>
 #include <atomic>
@@ -21,18 +22,29 @@ bool write(const content::Recipe& recipe, const base::Path& folder) {
     return written.has_value();
 }
 
+content::Recipes generated_files() {
+    content::Recipes recipes;
+    for (const auto add : {content::add_sky, content::add_materials, content::add_studs, content::add_water,
+                           content::add_particles, content::add_character, content::add_interface}) {
+        add(recipes);
+    }
+    return recipes;
+}
+
+content::Recipes scripts_in(const base::Path& sources) {
+    content::Recipes recipes;
+    content::add_scripts(recipes, sources);
+    return recipes;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
-    if (count != 2) {
-        base::print_error("usage: make_content FOLDER");
+    if (count != 2 && count != 3) {
+        base::print_error("usage: make_content FOLDER [SOURCES]");
         return 2;
     }
-    content::Recipes recipes;
-    for (const auto add : {content::add_sky, content::add_materials, content::add_studs, content::add_water,
-                           content::add_particles}) {
-        add(recipes);
-    }
+    const content::Recipes recipes = count == 2 ? generated_files() : scripts_in(arguments[2]);
 
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;

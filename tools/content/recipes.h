@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/files.h"
 
 namespace content {
 
@@ -33,5 +34,14 @@ void add_water(Recipes& recipes);
 
 /// The sheets of smoke, fire and sparkles.
 void add_particles(Recipes& recipes);
+
+/// The character's two models and its animations.
+void add_character(Recipes& recipes);
+
+/// The cursors, and the icons of the core scripts.
+void add_interface(Recipes& recipes);
+
+/// The Luau files under `sources`, laid out or wrapped into models as the client looks for them.
+void add_scripts(Recipes& recipes, const base::Path& sources);
 
 }  // namespace content
