@@ -11,7 +11,7 @@ local card = Widgets.card(sheet, 420, 286)
 Widgets.emblem(card, "logo", 28, 80, Theme.accent)
 Widgets.title(card, 126, "Welcome to Tarnel")
 Widgets.paragraph(card, 170, 3 * Theme.textSize, {
-    Text = "Pick a game on the website and press Play. It will open here.",
+    Text = "Pick a game on the website and press Play.\nIt will open here.",
 })
 Widgets.paragraph(
     card,

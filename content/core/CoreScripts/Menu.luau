@@ -11,7 +11,7 @@ local Widgets = require(Modules.Widgets)
 local PADDING, GAP, ROW_HEIGHT, FIRST_ROW = 20, 10, 48, 68
 local VOLUME_STEPS = 10
 
-local gameSettings = UserSettings().GameSettings
+local gameSettings = settings().UserGameSettings
 
 local screen, sheet = Widgets.cover("Menu", Theme.order.menu, 0.45)
 screen.Enabled = false

@@ -70,7 +70,7 @@ end
 local toast, toastText, toastTimer
 
 -- Shows a few words for a moment, over everything else.
-function Hud.toast(text)
+function Hud.toast(text, seconds)
     if not toast then
         local screen =
             Widgets.make("ScreenGui", Hud.screen.Parent, { Name = "Toast", DisplayOrder = Theme.order.toast })
@@ -84,7 +84,7 @@ function Hud.toast(text)
     toastText.Text = text
     toast.Visible = true
     task.cancel(toastTimer)
-    toastTimer = task.delay(TOAST_SECONDS, Hud.clearToast)
+    toastTimer = task.delay(seconds or TOAST_SECONDS, Hud.clearToast)
 end
 
 function Hud.clearToast()

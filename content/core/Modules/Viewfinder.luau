@@ -7,6 +7,8 @@ local Hud = require(script.Parent.Hud)
 local Theme = require(script.Parent.Theme)
 local Widgets = require(script.Parent.Widgets)
 
+local HINT_SECONDS = 1.5
+
 local screen, sheet = Widgets.cover("Viewfinder", Theme.order.menu, 1)
 screen.Enabled = false
 
@@ -29,7 +31,7 @@ function Viewfinder.open()
     screen.Enabled, Hud.screen.Enabled = true, false
     -- The system's own pointer takes the drawn one's place, and stays out of the picture.
     hadMouseIcon, UserInputService.MouseIconEnabled = UserInputService.MouseIconEnabled, false
-    Hud.toast("Click or tap to take the picture")
+    Hud.toast("Click or tap to take the picture", HINT_SECONDS)
 end
 
 function Viewfinder.close()
@@ -40,7 +42,7 @@ end
 
 shutter.MouseButton1Click:Connect(Viewfinder.close)
 game.ScreenshotReady:Connect(function(path)
-    Hud.toast(`Saved as {path}`)
+    Hud.toast(`Screenshot saved in {path:match("^(.*)/") or path}`)
 end)
 
 return Viewfinder
