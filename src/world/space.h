@@ -82,6 +82,7 @@ public:
     std::optional<RayHit> raycast(math::Vec3 origin, math::Vec3 direction, float max_distance) const;
 
     /// The highest hit of five downward rays, from the point and the corners of a 2 by 1 footprint.
+    /// A corner that lies inside a part does not count.
     std::optional<RayHit> floor_under(math::Vec3 point, float max_distance) const;
 
     /// The parts, collidable or not, that come within `radius` of the point.

@@ -186,7 +186,9 @@ std::optional<RayHit> Neighbourhood::floor_under(Vec3 point, float max_distance)
     });
     std::optional<RayHit> highest;
     for (const Cast& cast : casts) {
-        if (cast.best && (!highest || cast.best->point.y > highest->point.y)) highest = cast.best;
+        // A corner that starts inside a part is brushing a wall. Standing on that would shoot up its side.
+        if (!cast.best || (cast.best->distance == 0 && &cast != &casts.front())) continue;
+        if (!highest || cast.best->point.y > highest->point.y) highest = cast.best;
     }
     return highest;
 }

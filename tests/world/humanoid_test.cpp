@@ -117,6 +117,16 @@ TEST_F(Story, SlidesAlongAWallThatItWalksInto) {
     EXPECT_NEAR(hero.velocity.x, 9.6f, 0.1f);
 }
 
+TEST_F(Story, StaysOnTheGroundAtAWallThatTheCornersOfItsFootprintReach) {
+    for (const float yaw : {60.0f, 90.0f, 120.0f}) {
+        const math::Basis turn = math::Basis::from_yaw(yaw);
+        space.insert({.id = 2, .position = turn.column(2) * -6, .rotation = turn, .size = {40, 80, 2}});
+        hero = {.move_direction = -turn.column(2)};
+        play(2);
+        EXPECT_THAT(hero.position, is_near(turn.column(2) * -4 + Vec3{0, 3, 0}, 0.05f)) << yaw;
+    }
+}
+
 TEST_F(Story, BacksIntoAWallAndClimbsItWithoutSinking) {
     space.insert(block({0, 5, 6}, {40, 10, 2}));
     hero.face_locked = true;

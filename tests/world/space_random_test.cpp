@@ -28,6 +28,7 @@ std::optional<RayHit> floor_by_every_part(const Space& space, Vec3 point, float 
     std::optional<RayHit> best;
     for (const Vec3 offset : {Vec3{}, {1, 0, 0.5f}, {1, 0, -0.5f}, {-1, 0, 0.5f}, {-1, 0, -0.5f}}) {
         const auto hit = ray_by_every_part(space, point + offset, {0, -1, 0}, reach);
+        if (hit && hit->distance == 0 && offset != Vec3{}) continue;
         if (hit && (!best || hit->point.y > best->point.y)) best = hit;
     }
     return best;
