@@ -44,4 +44,7 @@ void add_interface(Recipes& recipes);
 /// The Luau files under `sources`, laid out or wrapped into models as the client looks for them.
 void add_scripts(Recipes& recipes, const base::Path& sources);
 
+/// The ball, the six meshes of a character, and its face.
+void add_figure(Recipes& recipes);
+
 }  // namespace content
