@@ -5,6 +5,7 @@
 #include "net/tcp.h"
 #include "net/udp_listener.h"
 #include "support/folders.h"
+#include "support/link_messages.h"
 #include "support/memory_stream.h"
 
 namespace client::connection {
@@ -12,29 +13,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using net::frame::Connection;
+using support::messages_until;
+using support::names_of;
 using testing::ElementsAre;
 namespace to_client = net::packet::to_client;
 namespace to_server = net::packet::to_server;
 
 constexpr const char* kAnyPort = "127.0.0.1:0";
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
-
-// Takes messages up to and with the first of that kind, which must come within a minute.
-std::vector<FromServer> messages_until(Link& link, std::string_view kind) {
-    std::vector<FromServer> taken;
-    const auto deadline = net::Clock::now() + 1min;
-    while (!std::ranges::count(taken, kind, name_of) && net::Clock::now() < deadline) {
-        std::ranges::move(link.take_messages(), std::back_inserter(taken));
-        std::this_thread::sleep_for(1ms);
-    }
-    return taken;
-}
-
-std::vector<std::string_view> names_of(const std::vector<FromServer>& messages) {
-    std::vector<std::string_view> names(messages.size());
-    std::ranges::transform(messages, names.begin(), name_of);
-    return names;
-}
 
 enum class Transport { Udp, Tcp };
 
