@@ -1,5 +1,6 @@
 #include "script/core/tree.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/ranges.h>
@@ -56,18 +57,52 @@ std::optional<std::uint32_t> small_integer(const dod::dom::Instance& instance, N
     return std::nullopt;
 }
 
-std::optional<dod::types::CFrame> placement(const dod::dom::Instance& instance) {
-    const dod::types::Variant* value = instance.get_any({"CFrame"_name, "CoordinateFrame"_name});
+std::optional<float> float_of(const dod::dom::Instance& instance, Name property) {
+    const std::optional<double> number = instance.number(property);
+    return number ? std::optional(static_cast<float>(*number)) : std::nullopt;
+}
+
+std::optional<dod::types::CFrame> frame_of(const dod::dom::Instance& instance, Name property) {
+    const dod::types::Variant* value = instance.get(property);
     if (!value) return std::nullopt;
     if (const auto* frame = value->get_if<dod::types::CFrame>()) return *frame;
     const auto* optional = value->get_if<dod::types::OptionalCFrame>();
     return optional ? optional->frame : std::nullopt;
 }
 
+std::optional<dod::types::CFrame> placement(const dod::dom::Instance& instance) {
+    return frame_of(instance, instance.get("CFrame"_name) ? "CFrame"_name : "CoordinateFrame"_name);
+}
+
 void set_placement(Dom& dom, Id id, const dod::types::CFrame& frame) {
     const dod::types::Variant stored = frame;
     dom.set(id, "CFrame"_name, stored);
     dom.set(id, "CoordinateFrame"_name, stored);
+}
+
+Id copy_branch(Dom& dom, Id top, std::optional<Id> parent, InnerRefs inner_refs) {
+    // Listed before the first insert, since the copy may go inside the branch.
+    std::vector<Id> originals;
+    std::unordered_map<Id, Id> copies;
+    for (std::optional<Id> id = top; id; id = dom.next_below(top, *id)) {
+        copies.emplace(*id, static_cast<Id>(dom.size() + originals.size()));
+        originals.push_back(*id);
+    }
+
+    for (const Id original : originals) {
+        const dod::dom::Instance& source = dom.get(original);
+        dod::dom::Properties properties = source.properties;
+        for (const auto& [property, value] : source.properties) {
+            const auto* ref = value.get_if<dod::types::Ref>();
+            if (inner_refs == InnerRefs::NameTheCopies && ref && ref->id && copies.contains(*ref->id)) {
+                properties.assign(property, dod::types::Ref{copies[*ref->id]});
+            }
+        }
+        const auto* stored_name = source.get_if<dod::types::String>("Name"_name);
+        dom.insert(source.class_name, stored_name ? *stored_name : source.name,
+                   original == top ? parent : copies[*source.parent], std::move(properties));
+    }
+    return copies[top];
 }
 
 std::string full_name(const Dom& dom, Id id) {

@@ -34,11 +34,23 @@ std::optional<std::string_view> text_of(const dod::dom::Instance& instance, dod:
 /// A stored Int32, Enum or VazozIdoda as its 32 bits.
 std::optional<std::uint32_t> small_integer(const dod::dom::Instance& instance, dod::Name property);
 
+/// A stored number of any numeric kind, narrowed to 32 bits.
+std::optional<float> float_of(const dod::dom::Instance& instance, dod::Name property);
+
+/// A stored CFrame, or the frame that a stored OptionalCFrame holds.
+std::optional<dod::types::CFrame> frame_of(const dod::dom::Instance& instance, dod::Name property);
+
 /// The frame in "CFrame", or else in "CoordinateFrame"; none when the first that is stored holds no frame.
 std::optional<dod::types::CFrame> placement(const dod::dom::Instance& instance);
 
 /// Stores a frame under both of those names.
 void set_placement(dod::dom::Dom& dom, dod::Id id, const dod::types::CFrame& frame);
+
+/// What becomes of a copied Ref that names an instance of the copied branch.
+enum class InnerRefs { Stay, NameTheCopies };
+
+/// Copies the instance and all below it, with consecutive ids in pre-order, and answers the first.
+dod::Id copy_branch(dod::dom::Dom& dom, dod::Id top, std::optional<dod::Id> parent, InnerRefs inner_refs);
 
 /// The names from the top of the instance's tree down to it, joined by dots.
 std::string full_name(const dod::dom::Dom& dom, dod::Id id);
