@@ -50,8 +50,14 @@ constexpr Colour kPetals[] = {{236, 84, 96}, {252, 208, 80}, {246, 240, 244}, {1
 constexpr float kPaving = 0.3f;
 constexpr float kStep = 0.4f;
 
+// For trimmings too: a ledge at hip height that can be stood on flings a character upward.
+constexpr Stuff intangible(Stuff stuff) {
+    stuff.collidable = false;
+    return stuff;
+}
+
 constexpr Stuff leaves(Colour colour) {
-    return {colour, kFoliage, 0, false};
+    return intangible({colour, kFoliage});
 }
 
 // Two slopes at 45 degrees, whose ridge runs along Z over the origin.
@@ -73,7 +79,7 @@ void flowers(const Builder& build, int count) {
     for (int at = 0; at < count; ++at) {
         const float x = (at - (count - 1) / 2.0f) * 0.7f;
         build.box({x, 0.3f + 0.15f * (at % 2), 0}, Vec3::splat(0.45f),
-                  {kPetals[at % std::size(kPetals)], kSmooth, 0, false},
+                  intangible({kPetals[at % std::size(kPetals)], kSmooth}),
                   Basis::from_quaternion({1, 2, 1.0f * at, 3}));
     }
     build.box({}, {count * 0.7f, 0.5f, 0.6f}, leaves({70, 128, 60}));
@@ -87,7 +93,7 @@ void window(const Builder& build, Colour shutters) {
     build.box({}, {2.2f, 0.16f, 0.42f}, kWhitePaint);
     for (const float side : {-1.0f, 1.0f})
         build.box({side * 1.9f, 0, 0}, {0.9f, 3.2f, 0.24f}, {shutters, kWood});
-    build.box({0, -1.95f, 0.4f}, {3.1f, 0.6f, 0.8f}, kTimber);
+    build.box({0, -1.95f, 0.4f}, {3.1f, 0.6f, 0.8f}, intangible(kTimber));
     flowers(build.at({0, -1.55f, 0.45f}), 4);
 }
 
@@ -162,8 +168,9 @@ void bunting(const Builder& build, float half_span) {
         const float along = (2 * flag + 1.0f) / kFlags - 1;
         const Basis slope = rolled(std::atan(2 * kSag * along / half_span) * world::math::kDegreesPerRadian);
         const Vec3 at{along * half_span, kSag * (along * along - 1), 0};
-        build.box(at, {2.08f * half_span / kFlags, 0.06f, 0.06f}, {kIron.colour, kFabric, 0, false}, slope);
-        build.box(at - Vec3{0, 0.45f, 0}, {0.7f, 0.9f, 0.04f}, {kCloths[flag % 4], kFabric, 0, false}, slope);
+        build.box(at, {2.08f * half_span / kFlags, 0.06f, 0.06f}, intangible({kIron.colour, kFabric}), slope);
+        build.box(at - Vec3{0, 0.45f, 0}, {0.7f, 0.9f, 0.04f}, intangible({kCloths[flag % 4], kFabric}),
+                  slope);
     }
 }
 
@@ -234,7 +241,7 @@ world::part::PartId lookout(const Builder& site) {
         side.box({0, kLiftRise + 7.6f, 4.5f}, {9, 0.6f, 0.6f}, kTimber);
         for (const float y : {5.0f, 14.5f}) {
             for (const float lean : {-45.0f, 45.0f})
-                side.box({0, y, 4.4f + lean / 450}, {12.6f, 0.45f, 0.3f}, kBoards, rolled(lean));
+                side.box({0, y, 4.4f + lean / 450}, {12.6f, 0.45f, 0.3f}, intangible(kBoards), rolled(lean));
             side.box({0, y + 4.7f, 4.5f}, {9, 0.5f, 0.5f}, kTimber);
         }
         if (yaw != 0) railing(side.at({-4.5f, kLiftRise, 4.5f}), 9);
