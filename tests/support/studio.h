@@ -6,9 +6,8 @@
 
 namespace support {
 
-/// A renderer without a window that has loaded all of the build's content.
-inline render::Renderer studio() {
-    render::Renderer renderer = render::Renderer::headless().value();
+/// The renderer, once it has loaded all of the build's content.
+inline render::Renderer studio(render::Renderer renderer = render::Renderer::headless().value()) {
     const auto sky = render::sky::find_platform_sky(bin_folder()).value();
     const auto content = bin_folder() / "content";
     renderer.load_sky(render::sky::load_faces(sky, render::sky::prefix_for(sky)).value());

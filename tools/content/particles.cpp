@@ -20,7 +20,7 @@ Colour smoke(Point at) {
 // Dozens of these add up in one flame, so each is faint.
 Colour fire(Point at) {
     const float tongues = ramp(-0.5f, 0.5f, clouds(at, 5, 3, 15));
-    return {1, 0.72f, 0.45f, 0.15f * ragged_disc(at, 11) * (0.35f + 0.65f * tongues)};
+    return {1, 0.62f, 0.3f, 0.13f * ragged_disc(at, 11) * (0.35f + 0.65f * tongues)};
 }
 
 Colour sparkle(Point at) {

@@ -21,7 +21,7 @@ Point on_the_dome(Vec3 direction) {
 
 float cloud_depth(Point at, int octaves) {
     const Point blown{at.u + 0.006f * noise(at, 30, 30, 3), at.v + 0.006f * noise(at, 30, 30, 4)};
-    return clouds(blown, 18, octaves, 11, 0.52f) + 0.3f * noise(at, 7, 7, 5) - 0.14f;
+    return clouds(blown, 18, octaves, 11, 0.52f) + 0.3f * noise(at, 7, 7, 5) - 0.08f;
 }
 
 Colour sky_along(Vec3 direction) {

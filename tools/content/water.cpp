@@ -24,7 +24,7 @@ struct Wave {
 };
 
 Wave wave(int index) {
-    const float crests = 2.5f + 15 * chance(index, 0) * chance(index, 1);
+    const float crests = 3 + 26 * chance(index, 0) * chance(index, 1);
     const float heading = kTurn * chance(index, 2);
     return {std::round(crests * std::cos(heading)), std::round(crests * std::sin(heading)),
             crests > 7 ? 2.0f : 1.0f, chance(index, 3), 0.17f / crests};
@@ -34,7 +34,7 @@ base::Bytes frame(int number) {
     std::vector<Wave> waves;
     for (int index = 0; index < kWaves; ++index) waves.push_back(wave(index));
     const float time = static_cast<float>(number) / kFrames;
-    return png_of(emboss(128, 24, [&](Point at) {
+    return png_of(emboss(256, 24, [&](Point at) {
         Relief relief;
         for (const Wave& one : waves) {
             relief.height +=

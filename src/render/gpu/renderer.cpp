@@ -104,13 +104,16 @@ const FrameStats& Renderer::stats() const {
 }
 
 void Renderer::depth_view(std::uint32_t width, std::uint32_t height) {
-    if (device_->context->make_current()) device_->world.reserve(device_->fit(width, height));
+    if (device_->context->make_current())
+        device_->world.reserve(device_->fit(width, height), device_->kit.budget.window_samples);
 }
 
 base::Result<void, RenderError> Renderer::paint(const scene::Frame& frame, const scene::Camera& camera,
                                                 const Target& target, std::uint32_t framebuffer) {
     const gpu::Extent extent = device_->fit(target.width, target.height);
-    device_->world.draw(frame, camera, extent, device_->resolved);
+    const gpu::Budget& budget = device_->kit.budget;
+    const GLsizei samples = framebuffer == kWindowFramebuffer ? budget.window_samples : budget.samples;
+    device_->world.draw(frame, camera, extent, samples, device_->resolved);
     device_->effects.draw(frame.scene.effects, device_->resolved, extent, framebuffer);
     const gui::Canvas canvas{static_cast<std::uint32_t>(extent.width),
                              static_cast<std::uint32_t>(extent.height), target.gui_scale};

@@ -22,7 +22,9 @@ void Surface::draw_into(Extent extent) {
 
 void SampledSurface::draw_into(Extent extent, GLsizei samples) {
     gpu::draw_into(framebuffer_.name(), extent);
-    if (std::exchange(extent_, extent) == extent) return;
+    if (extent == extent_ && samples == samples_) return;
+    extent_ = extent;
+    samples_ = samples;
 
     const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());

@@ -41,6 +41,7 @@ public:
 
 private:
     Extent extent_;
+    GLsizei samples_ = 0;
     Renderbuffer colour_;
     Renderbuffer depth_;
     Framebuffer framebuffer_;

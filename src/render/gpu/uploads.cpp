@@ -51,6 +51,7 @@ Budget Budget::of_this_device() {
         .samples = std::min(4, limit(GL_MAX_SAMPLES)),
         .longest_side = std::min(limit(GL_MAX_TEXTURE_SIZE), limit(GL_MAX_RENDERBUFFER_SIZE)),
     };
+    budget.window_samples = in_software ? 0 : budget.samples;
     if (!in_software && driver_text(GL_EXTENSIONS).contains("GL_EXT_texture_filter_anisotropic")) {
         budget.anisotropy = static_cast<float>(std::min(8, limit(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT)));
     }

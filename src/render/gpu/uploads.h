@@ -15,6 +15,8 @@ struct Budget {
     GLsizei shadow_side = 0;
     /// Samples to a pixel of the world.
     GLsizei samples = 0;
+    /// The same for a window's frames. A software driver gets 0: multisampling would halve its frame rate.
+    GLsizei window_samples = 0;
     /// The most taps of a texture that is seen at a slant.
     float anisotropy = 1;
     /// The longest side of a texture, and of a frame.

@@ -52,7 +52,9 @@ void set_daylight(FrameUniforms& frame, const scene::Lighting& lighting) {
     const float strength = 0.9f * brightness / (0.7f + 0.3f * brightness);
     const float presence = ramp(0, 0.1f, std::abs(sun.y + 0.04f)) * (1 - 0.7f * night);
     frame.to_sun = {sun, night};
-    frame.to_light.xyz = is_day ? sun : -sun;
+    // Light that only grazed the ground would leave it dull, and stretch shadows past what the map holds.
+    const Vec3 body = is_day ? sun : -sun;
+    frame.to_light.xyz = (body + world::math::kUp * (0.22f * ramp(0.5f, 0, body.y))).direction_or_zero();
     frame.direct_light.xyz =
         ((is_day ? sunlight : moonlight) + linear(lighting.colour_shift_top) * (0.6f * presence)) * strength;
     frame.back_light.xyz = linear(lighting.colour_shift_bottom) * (0.5f * presence * strength);

@@ -28,7 +28,7 @@ void begin_blending() {
 
 }  // namespace
 
-void WorldPass::draw(const scene::Frame& frame, const scene::Camera& camera, Extent extent,
+void WorldPass::draw(const scene::Frame& frame, const scene::Camera& camera, Extent extent, GLsizei samples,
                      Surface& destination) {
     const scene::Scene& scene = frame.scene;
     geometry_.follow(frame);
@@ -43,7 +43,7 @@ void WorldPass::draw(const scene::Frame& frame, const scene::Camera& camera, Ext
 
     begin_opaque();
     if (has_shadows) draw_shadows(view);
-    reserve(extent);
+    reserve(extent, samples);
     kit_.scenery.bind_all();
     const world::math::Vec3 fog = view.uniforms.fog_colour.xyz;
     glClearColor(fog.x, fog.y, fog.z, 1);

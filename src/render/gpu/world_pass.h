@@ -14,10 +14,11 @@ public:
     explicit WorldPass(Kit& kit) : kit_(kit), geometry_(kit), sprites_(kit) {}
 
     /// Makes the buffers for pictures of that size.
-    void reserve(Extent extent) { samples_.draw_into(extent, kit_.budget.samples); }
+    void reserve(Extent extent, GLsizei samples) { samples_.draw_into(extent, samples); }
 
     /// Leaves the picture in `destination`, with depth test, culling and blending off.
-    void draw(const scene::Frame& frame, const scene::Camera& camera, Extent extent, Surface& destination);
+    void draw(const scene::Frame& frame, const scene::Camera& camera, Extent extent, GLsizei samples,
+              Surface& destination);
 
 private:
     void draw_shadows(const View& view);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/saturate.h"
+#include "render/scene/flood.h"
 #include "render/scene/geometry.h"
 #include "render/scene/materials.h"
 #include "render/scene/properties.h"
@@ -55,18 +56,17 @@ mesh::Vertex vertex_of(const TerrainMesh& surface, std::uint32_t index, bool is_
     return vertex;
 }
 
-// Appends one mesh for each tile that holds a triangle which `wanted` accepts.
-template <class Wanted>
-void cut_into_tiles(const TerrainMesh& surface, bool is_water, std::vector<parts::SharedMesh>& out,
-                    Wanted wanted) {
+// One mesh for each tile that holds triangles of water, or else of ground.
+std::vector<parts::SharedMesh> cut_into_tiles(const TerrainMesh& surface, bool is_water) {
     std::map<std::pair<int, int>, std::vector<mesh::Face>> tiles;
     for (std::size_t at = 0; at < surface.indices.size(); at += 3) {
         const mesh::Face face{surface.indices[at], surface.indices[at + 1], surface.indices[at + 2]};
         const Vec3 tile = surface.positions[face[0]] / kTileSide;
-        if (!wanted(face)) continue;
+        if ((surface.materials[face[0]] == kWater) != is_water) continue;
         tiles[{base::saturate<int>(std::floor(tile.x)), base::saturate<int>(std::floor(tile.z))}].push_back(
             face);
     }
+    std::vector<parts::SharedMesh> meshes;
     for (auto& [tile, faces] : tiles) {
         std::vector<mesh::Vertex> vertices;
         std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
@@ -78,9 +78,10 @@ void cut_into_tiles(const TerrainMesh& surface, bool is_water, std::vector<parts
             }
         }
         if (auto made = mesh::Mesh::make(std::move(vertices), std::move(faces))) {
-            out.push_back(std::make_shared<const mesh::Mesh>(std::move(*made)));
+            meshes.push_back(std::make_shared<const mesh::Mesh>(std::move(*made)));
         }
     }
+    return meshes;
 }
 
 struct PositionHash {
@@ -90,25 +91,19 @@ struct PositionHash {
     }
 };
 
-using NormalsByPosition = std::unordered_map<Vec3, Vec3, PositionHash>;
-
 // Chunks share no vertices, so each side of a border has its own normals. Joining them hides the border.
-template <class Wanted>
-NormalsByPosition join_normals(TerrainMesh& surface, Wanted wanted) {
-    NormalsByPosition sums(surface.positions.size());
+TerrainMesh with_joined_normals(TerrainMesh surface) {
+    std::unordered_map<Vec3, Vec3, PositionHash> sums(surface.positions.size());
     for (std::size_t at = 0; at < surface.indices.size(); at += 3) {
-        const mesh::Face face{surface.indices[at], surface.indices[at + 1], surface.indices[at + 2]};
-        if (!wanted(face)) continue;
-        const Vec3 first = surface.positions[face[0]];
-        const Vec3 normal = (surface.positions[face[1]] - first).cross(surface.positions[face[2]] - first);
-        for (const std::uint32_t index : face) sums[surface.positions[index]] += normal;
+        const auto corner = [&](std::size_t index) { return surface.positions[surface.indices[at + index]]; };
+        const Vec3 normal = (corner(1) - corner(0)).cross(corner(2) - corner(0));
+        for (std::size_t index = 0; index < 3; ++index) sums[corner(index)] += normal;
     }
     for (std::size_t index = 0; index < surface.positions.size(); ++index) {
-        const auto sum = sums.find(surface.positions[index]);
-        const Vec3 normal = sum != sums.end() ? sum->second.direction_or_zero() : Vec3{};
+        const Vec3 normal = sums[surface.positions[index]].direction_or_zero();
         if (normal != Vec3{}) surface.normals[index] = normal;
     }
-    return sums;
+    return surface;
 }
 
 struct Tiles {
@@ -117,35 +112,18 @@ struct Tiles {
 };
 
 Tiles mesh_smooth(base::ByteView grid) {
-    const auto chunks = TRY_OR(Tiles{}, world::terrain::decode(grid));
-    Tiles tiles;
-    TerrainMesh ground = world::terrain::smooth_surface_of(chunks);
-    const auto every = [](const mesh::Face&) { return true; };
-    const NormalsByPosition on_the_ground = join_normals(ground, every);
-    cut_into_tiles(ground, false, tiles.ground, every);
-
-    // The water's surface also wraps its bed, where it would fight with the ground.
-    TerrainMesh water = world::terrain::smooth_water_of(chunks);
-    const auto is_open = [&](const mesh::Face& face) {
-        return std::ranges::any_of(face,
-                                   [&](std::uint32_t index) { return water.materials[index] == kWater; }) ||
-               std::ranges::none_of(
-                   face, [&](std::uint32_t index) { return on_the_ground.contains(water.positions[index]); });
-    };
-    join_normals(water, is_open);
-    cut_into_tiles(water, true, tiles.water, is_open);
+    auto chunks = TRY_OR(Tiles{}, world::terrain::decode(grid));
+    Tiles tiles{.ground =
+                    cut_into_tiles(with_joined_normals(world::terrain::smooth_surface_of(chunks)), false)};
+    flood_banks_and_remove_ground(chunks);
+    tiles.water = cut_into_tiles(with_joined_normals(world::terrain::smooth_water_of(chunks)), true);
     return tiles;
 }
 
 Tiles mesh_blocks(base::ByteView grid) {
     const TerrainMesh blocks =
         world::terrain::legacy_surface_of(TRY_OR(Tiles{}, world::terrain::decode_legacy(grid)));
-    Tiles tiles;
-    cut_into_tiles(blocks, false, tiles.ground,
-                   [&](const mesh::Face& face) { return blocks.materials[face[0]] != kWater; });
-    cut_into_tiles(blocks, true, tiles.water,
-                   [&](const mesh::Face& face) { return blocks.materials[face[0]] == kWater; });
-    return tiles;
+    return {cut_into_tiles(blocks, false), cut_into_tiles(blocks, true)};
 }
 
 // The tiles of the grid that was asked for last.

@@ -15,11 +15,11 @@ out vec4 pixel;
 vec2 slope(vec2 studs, float seconds) {
     float frame_count = switches.w;
     float frame = mod(seconds * 0.6 * frame_count / 4.0, frame_count);
-    vec2 here = vec2(studs.x, -studs.y) / 24.0 + seconds * 0.011;
+    vec2 here = vec2(studs.x, -studs.y) / 16.0 + seconds * 0.011;
     vec2 fine = mix(texture(ripples, vec3(here, floor(frame))).rg,
                     texture(ripples, vec3(here, mod(floor(frame) + 1.0, frame_count))).rg, fract(frame));
     vec2 swell = texture(ripples, vec3(here.yx * 0.27 - seconds * 0.009, 0.0)).gr;
-    return (fine + swell) * 2.0 - 512.0 / 255.0;
+    return (fine * 2.0 + swell) - 384.0 / 255.0;
 }
 
 void main() {
@@ -37,6 +37,8 @@ void main() {
     float opacity = mix(colour.a, 1.0, grazing * grazing * colour.a);
     vec4 body = vec4(colour.rgb * illumination(position, bent, sun), 1.0) * opacity;
     vec4 water = mix(body, vec4(sky_colour(reflected), 1.0), mirror);
-    water.rgb += direct_light.rgb * (sun * 1.5 * glint(bent, view, 700.0));
-    pixel = vec4(fogged(water.rgb / max(water.a, 1e-3), range), 1.0) * water.a;
+    water.rgb += direct_light.rgb * (sun * glint(bent, view, 900.0));
+    // Of the water's inside only a swimmer's ceiling shows; its far rim would double what lies before it.
+    float shown = gl_FrontFacing || view.y > 0.0 ? water.a : 0.0;
+    pixel = vec4(fogged(water.rgb / max(water.a, 1e-3), range), 1.0) * shown;
 }
