@@ -14,8 +14,8 @@ constexpr std::string_view kProxy = R"(
 
 // The loop runs in an environment of its own, as a script's would.
 std::function<void()> loop(script::Context context, std::string_view setup, std::string_view statement) {
-    const std::string source =
-        fmt::format("{}\nlocal sink\nfor _ = 1, 200000 do\n{}\nend\nreturn sink", setup, statement);
+    const std::string source = fmt::format("{}\nlocal sink\nfor _ = 1, {} do\n{}\nend\nreturn sink", setup,
+                                           kUnitsPerLoop, statement);
     const script::Function chunk = script::vm::load(context, "loop", script::compile(source).value(),
                                                     script::vm::new_environment(context))
                                        .value();
@@ -24,8 +24,12 @@ std::function<void()> loop(script::Context context, std::string_view setup, std:
 
 }  // namespace
 
+std::function<void()> unit_loop(const support::ScriptPlace& place) {
+    return loop(place.context(), kProxy, "sink = proxy.X");
+}
+
 double script_units(const support::ScriptPlace& place, std::string_view setup, std::string_view statement) {
-    return ratio(loop(place.context(), setup, statement), loop(place.context(), kProxy, "sink = proxy.X"));
+    return ratio(loop(place.context(), setup, statement), unit_loop(place));
 }
 
 }  // namespace bench

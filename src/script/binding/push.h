@@ -22,7 +22,7 @@ struct Nothing {};
 
 namespace binding {
 
-/// Makes room for `count` values and a few temporaries; raises an error for more than one call can carry.
+/// Makes room for `count` values and a few temporaries.
 void reserve(lua_State* thread, std::size_t count);
 
 template <class T, template <class...> class Template>

@@ -41,7 +41,8 @@ Outcome<> Handle::require_as(std::string_view class_name, std::string_view membe
 }
 
 int Handle::push_to(lua_State* thread) const {
-    const bool counted = dom().contains(id_) && class_name() == "InputObject"_name;
+    if (!dom().contains(id_)) return binding::push(thread, std::nullopt);
+    const bool counted = class_name() == "InputObject"_name;
     binding::push_record(thread, *this, counted ? Tag::CountedInstance : Tag::Instance);
     if (counted) runtime_->input_objects().hold(id_);
     return 1;

@@ -20,7 +20,7 @@ class Handle {
 public:
     static constexpr Tag kTag = Tag::Instance;
 
-    /// An id outside the tree is fatal at its first use.
+    /// A handle to an id outside the tree pushes as nil, so scripts never hold one.
     Handle(runtime::Runtime& runtime, dod::Id id, security::Identity identity, bool writable)
         : runtime_(&runtime), id_(id), identity_(identity), writable_(writable) {}
 

@@ -56,9 +56,16 @@ test("endless nesting and long argument lists end well", function()
     dive()
     assert(string.find(harness.take_errors()[1], "stack overflow"))
     local count
-    task.defer(function(...) count = select("#", ...) end, table.unpack(table.create(7000, 1)))
+    local function fire_more(rounds, ...)
+        if rounds > 0 then
+            return fire_more(rounds - 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ...)
+        end
+        game.Changed:Fire(...)
+    end
+    game.Changed:Connect(function(...) count = select("#", ...) end)
+    fire_more(400, table.unpack(table.create(7000, 1)))
     task.wait()
-    expect_eq(count, 7000)
+    expect_eq(count, 11000)
 end)
 
 test("a full queue is an error", function()
