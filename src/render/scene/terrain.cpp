@@ -48,7 +48,11 @@ constexpr Soil kSoils[] = {
 mesh::Vertex vertex_of(const TerrainMesh& surface, std::uint32_t index, bool is_water) {
     mesh::Vertex vertex{.position = triple_of(surface.positions[index]),
                         .normal = triple_of(surface.normals[index])};
-    if (is_water) return vertex;
+    if (is_water) {
+        // The mesher rounds off the water's rim, which would mirror the sky as a bright line.
+        if (vertex.normal[1] > 0.1f) vertex.normal = {0, 1, 0};
+        return vertex;
+    }
     const std::size_t row = std::size_t{surface.materials[index]} - kWater - 1;
     const Soil soil = row < std::size(kSoils) ? kSoils[row] : Soil{Pattern::Rock, {128, 126, 122}};
     vertex.colour = soil.colour;

@@ -140,6 +140,28 @@ TEST_F(FromTree, MeshesTerrainOnceWithWaterThatReachesItsBanks) {
     EXPECT_TRUE(terrain_draws(dom).empty());
 }
 
+TEST_F(FromTree, MeshesBlockTerrainToo) {
+    // A chunk at the origin whose cells are all plain blocks: one of grass, one of water, the rest empty.
+    const base::Bytes grid{0, 0, 0, 0, 0, 0, 0, 255, 0x40, 0, 1, 1, 17, 1, 0, 255, 0x3f, 0xfe};
+    add("Terrain", workspace, {{"ClusterGridV3", BinaryString{grid}}});
+    const Scene built = scene();
+    ASSERT_EQ(built.meshes.size(), 2u);
+    EXPECT_EQ(built.meshes[0].mesh->max(), (mesh::Triple{4, 4, 4}));
+    EXPECT_EQ(built.meshes[1].coat, parts::Coat::Water);
+}
+
+TEST_F(FromTree, AHeadTakesTheContentFoldersMeshAndWearsItsFace) {
+    ASSERT_TRUE(base::make_folders(folder / "fonts"));
+    put("fonts/head.mesh", base::read_file(folder / "tri.mesh").value());
+    const dod::Id head = add("Part", workspace, {{"size", Vector3{2, 2, 1}}});
+    add("SpecialMesh", head, {{"Scale", Vector3{1.25f, 1.25f, 1.25f}}});
+    add("Decal", head, {{"Texture", "zavaveza://dot.png"}, {"Face", Enum{2}}});
+    const Scene built = scene();
+    ASSERT_EQ(built.meshes.size(), 2u);
+    for (const parts::MeshDraw& draw : built.meshes)
+        EXPECT_EQ(draw.to_world({1, 1, 0}), (Vec3{1, 1.625f, 0}));
+}
+
 TEST_F(FromTree, RemembersMeshesButSeesAPictureChange) {
     EXPECT_FALSE(read_mesh(resolver, "zavaveza://late.mesh"));
     put("late.mesh", base::read_file(folder / "tri.mesh").value());
