@@ -29,7 +29,8 @@ Pair pair(const Instance& object, dod::Name property, Pair fallback) {
 float text_size(const Instance& object) {
     static constexpr float kFontSizes[] = {8, 9, 10, 11, 12, 14, 18, 24, 36, 48, 28, 32, 42, 60, 96};
     constexpr std::int32_t kSize14 = 5;
-    const auto item = static_cast<std::uint32_t>(whole(object, "FontSize"_name, kSize14));
+    const auto plain = static_cast<std::uint32_t>(object.get_or("FontSize"_name, kSize14));
+    const std::uint32_t item = object.get_or("FontSize"_name, dod::types::Enum{plain}).value;
     const float named = item < std::size(kFontSizes) ? kFontSizes[item] : 12;
     return std::fmax(number(object, "TextSize"_name, named), 1.0f);
 }

@@ -1,7 +1,7 @@
 #include "base/saturate.h"
 #include "base/utf8.h"
 #include "script/bridge/family.h"
-#include "script/input/error_message.h"
+#include "script/input/guiservice.h"
 
 namespace script::bridge {
 namespace {

@@ -9,6 +9,7 @@
 #include "base/utf8.h"
 #include "script/core/tree.h"
 #include "script/reflection/classes.h"
+#include "uilayout/properties.h"
 
 namespace script::gui_query {
 namespace {
@@ -18,9 +19,6 @@ using dod::dom::Instance;
 using dod::types::UDim2;
 
 constexpr std::size_t kMostAncestors = 64;
-
-/// By the number of the Enum.FontSize item.
-constexpr float kFontSizes[] = {8, 9, 10, 11, 12, 14, 18, 24, 36, 48, 28, 32, 42, 60, 96};
 
 thread_local Measure font;
 
@@ -33,8 +31,12 @@ Vector2 resolve(UDim2 value, Vector2 whole) {
             whole.y * value.y.scale + static_cast<float>(value.y.offset)};
 }
 
+Vector2 size_within(Vector2 parent, const Instance& object) {
+    return resolve(object.get_or("Size"_name, UDim2{}), parent);
+}
+
 Box place_within(Box parent, const Instance& object) {
-    const Vector2 size = resolve(object.get_or("Size"_name, UDim2{}), parent.size);
+    const Vector2 size = size_within(parent.size, object);
     const Vector2 offset = resolve(object.get_or("Position"_name, UDim2{}), parent.size);
     const Vector2 pivot = object.get_or("DivaduPoint"_name, Vector2{});
     return {{parent.position.x + (offset.x - size.x * pivot.x),
@@ -42,10 +44,41 @@ Box place_within(Box parent, const Instance& object) {
             size};
 }
 
-float font_size_of(const Instance& instance) {
-    if (const auto size = instance.number("TextSize"_name)) return static_cast<float>(*size);
-    const std::uint32_t item = TRY_OR(14, tree::small_integer(instance, "FontSize"_name));
-    return item < std::size(kFontSizes) ? kFontSizes[item] : 12;
+/// Whether the instance is reached from its parent, and so needs no walk of its own.
+bool lies_in_gui_object(const Dom& dom, dod::Id id) {
+    const Instance& parent = dom.get(TRY_OR(false, dom.get(id).parent));
+    return !parent.destroyed && is_gui_object(parent);
+}
+
+std::vector<dod::Id> outermost_bases(const Dom& dom) {
+    std::vector<dod::Id> found;
+    for (const dod::Name class_name : dom.class_names()) {
+        if (!is_gui_base(class_name)) continue;
+        for (const dod::Id id : dom.of_class(class_name)) {
+            if (!lies_in_gui_object(dom, id)) found.push_back(id);
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// Lists `top` and, in pre-order, the GUI bases that its chains of GUI objects hold.
+void descend(const Dom& dom, dod::Id top, Vector2 screen, std::vector<Sized>& list) {
+    // The GUI objects above the one in hand.
+    std::vector<Sized> path;
+    for (std::optional<dod::Id> id = top; id;) {
+        const Instance& instance = dom.get(*id);
+        const bool listed = !instance.destroyed && is_gui_base(instance.class_name);
+        const bool is_object = listed && is_gui_object(instance);
+        while (!path.empty() && path.back().id != instance.parent) path.pop_back();
+        if (listed) {
+            const bool follows_parent = is_object && !path.empty() && path.size() <= kMostAncestors;
+            list.push_back({*id, follows_parent ? size_within(path.back().size, instance)
+                                                : absolute(dom, *id, screen).size});
+        }
+        if (is_object) path.push_back(list.back());
+        id = is_object ? dom.next_below(top, *id) : dom.skip_below(top, *id);
+    }
 }
 
 /// As if every character were half as wide as it is high.
@@ -54,6 +87,28 @@ Vector2 estimate(std::string_view text, float size) {
     std::size_t longest = 0;
     for (const std::string_view line : lines) longest = std::max(longest, base::utf8::length(line));
     return {size * static_cast<float>(longest) * 0.5f, size * static_cast<float>(lines.size())};
+}
+
+/// Breaks after spaces. A word that is too wide stands alone on its line.
+Vector2 measure_wrapped(std::string_view text, float size, float frame_width) {
+    float widest = 0;
+    std::size_t lines = 0;
+    for (std::string_view rest : base::split(text, '\n')) {
+        float width = 0;
+        ++lines;
+        while (!rest.empty()) {
+            const std::string_view word = rest.substr(0, std::min(rest.find(' '), rest.size()) + 1);
+            const float word_width = font(word, size).x;
+            if (frame_width > 0 && width > 0 && width + word_width > frame_width) {
+                width = 0;
+                ++lines;
+            }
+            width += word_width;
+            widest = std::fmax(widest, width);
+            rest.remove_prefix(word.size());
+        }
+    }
+    return {widest, size * static_cast<float>(lines)};
 }
 
 }  // namespace
@@ -71,18 +126,14 @@ bool is_gui_base(dod::Name class_name) {
 }
 
 Insets inset_of(const Dom& dom) {
-    const Instance& service = dom.get(TRY_OR(Insets{}, dom.find_class("GuiService"_name)));
-    const auto side = [&](dod::Name property) {
-        return static_cast<float>(service.number(property).value_or(0));
-    };
-    return {side("GuiInsetLeft"_name), side("GuiInsetTop"_name), side("GuiInsetRight"_name),
-            side("GuiInsetBottom"_name)};
+    const auto [left, top, right, bottom] = uilayout::inset_of(dom);
+    return {left, top, right, bottom};
 }
 
 Box inset_screen(Vector2 screen, Insets insets) {
-    return {{insets.left, insets.top},
-            {std::fmax(screen.x - insets.left - insets.right, 0.0f),
-             std::fmax(screen.y - insets.top - insets.bottom, 0.0f)}};
+    const auto [at, size] =
+        uilayout::inset_screen({screen.x, screen.y}, {insets.left, insets.top, insets.right, insets.bottom});
+    return {{at[0], at[1]}, {size[0], size[1]}};
 }
 
 Box absolute(const Dom& dom, dod::Id id, Vector2 screen) {
@@ -102,8 +153,19 @@ Vector2 text_bounds(const Dom& dom, dod::Id id) {
     if (!dom.contains(id)) return {};
     const std::string_view text = tree::text_of(dom.get(id), "Text"_name).value_or("");
     if (text.empty()) return {};
-    const float size = std::fmax(font_size_of(dom.get(id)), 1.0f);
+    const float size = uilayout::text_size(dom.get(id));
     return font ? font(text, size) : estimate(text, size);
+}
+
+Vector2 text_size(std::string_view text, float font_size, float frame_width) {
+    const float size = std::fmax(font_size, 1.0f);
+    return font ? measure_wrapped(text, size, frame_width) : estimate(text, size);
+}
+
+std::vector<Sized> absolute_sizes(const Dom& dom, Vector2 screen) {
+    std::vector<Sized> list;
+    for (const dod::Id top : outermost_bases(dom)) descend(dom, top, screen, list);
+    return list;
 }
 
 }  // namespace script::gui_query

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "dod/dom.h"
 
@@ -47,5 +48,20 @@ Box absolute(const dod::dom::Dom& dom, dod::Id id, Vector2 screen);
 
 /// The extent of the instance's stored Text, unwrapped.
 Vector2 text_bounds(const dod::dom::Dom& dom, dod::Id id);
+
+/// The extent of a text whose lines wrap between words at `frame_width`. Only a width above 0 wraps, and only
+/// with a measuring function.
+Vector2 text_size(std::string_view text, float font_size, float frame_width);
+
+/// A GUI base with its extent.
+struct Sized {
+    dod::Id id;
+    Vector2 size;
+
+    bool operator==(const Sized&) const = default;
+};
+
+/// Every live GUI base once, with the size that `absolute` gives it. A GUI object comes before its children.
+std::vector<Sized> absolute_sizes(const dod::dom::Dom& dom, Vector2 screen);
 
 }  // namespace script::gui_query
