@@ -119,9 +119,9 @@ base::Result<Id, Refused> load(runtime::Runtime& runtime, const std::optional<ba
 
     // Callers try again every frame, so all that can refuse comes before the first write.
     const std::string_view file = wanted.r15 ? kR15Model : kClassicModel;
-    const std::optional<Id> starter = in_starter_player(dom, "StarterCharacter");
+    const std::optional<Id> starter = starter_character(dom);
     std::optional<Dom> stock;
-    if (!is_model(dom, starter)) stock = TRY(read_stock_model(folder, file));
+    if (!starter) stock = TRY(read_stock_model(folder, file));
     if (!(stock ? has_humanoid(*stock, *stock->roots().first()) : has_humanoid(dom, *starter))) {
         return base::fail(Refused{NoHumanoid, file});
     }
@@ -132,6 +132,11 @@ base::Result<Id, Refused> load(runtime::Runtime& runtime, const std::optional<ba
     add_scripts(runtime, folder, model, wanted);
     hand_over(dom, model, player, workspace);
     return model;
+}
+
+std::optional<Id> starter_character(const Dom& dom) {
+    const std::optional<Id> starter = in_starter_player(dom, "StarterCharacter");
+    return is_model(dom, starter) ? starter : std::nullopt;
 }
 
 std::vector<Id> starter_scripts(const Dom& dom) {

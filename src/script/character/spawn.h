@@ -56,6 +56,9 @@ bool wants_r15(const dod::dom::Dom& dom);
 base::Result<dod::Id, Refused> load(runtime::Runtime& runtime, const std::optional<base::Path>& folder,
                                     dod::Id player, Wanted wanted);
 
+/// The model that the place wants its characters to be copies of.
+std::optional<dod::Id> starter_character(const dod::dom::Dom& dom);
+
 /// The children of StarterCharacterScripts.
 std::vector<dod::Id> starter_scripts(const dod::dom::Dom& dom);
 

@@ -62,11 +62,14 @@ const Bytecode* Runtime::find_script(std::string_view name) const {
 void Runtime::mark_own_sources(dod::Id top) {
     for (std::optional<dod::Id> id = top; id; id = dom_->next_below(top, *id)) {
         for (const dod::Name property : {"Source"_name, "source"_name}) {
-            const dod::types::Variant* source = dom_->get(*id).get(property);
-            const auto text = source ? source->characters() : std::nullopt;
-            if (text && !text->empty()) own_sources_.emplace(text->data(), *source);
+            if (const dod::types::Variant* source = dom_->get(*id).get(property)) mark_own_source(*source);
         }
     }
+}
+
+void Runtime::mark_own_source(const dod::types::Variant& source) {
+    const std::optional<std::string_view> text = source.characters();
+    if (text && !text->empty()) own_sources_.emplace(text->data(), source);
 }
 
 Origin Runtime::origin_of(const dod::types::Variant& source) const {

@@ -119,6 +119,9 @@ public:
     /// source into copies of its instance, but not to an equal text from elsewhere.
     void mark_own_sources(dod::Id top);
 
+    /// Does so for one stored source alone, where a place's instances may lie around it.
+    void mark_own_source(const dod::types::Variant& source);
+
     /// What to compile a stored source as.
     Origin origin_of(const dod::types::Variant& source) const;
 
