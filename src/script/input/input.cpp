@@ -15,7 +15,7 @@ using dod::Id;
 /// Whether a bound action sank the input.
 bool run_actions(Context context, const Event& event, const Ref& object) {
     if (event.key_code == kNoKey) return false;
-    const Function run = TRY_OR(false, context.globals().get<Function>("__run_action"));
+    const Function run = TRY_OR(false, context.globals().index("__run_action").get<Function>(context));
     const auto results = run.try_call(context, event.key_code, state_item(event.state), object);
     return results && results->first().get<bool>(context).value_or(false);
 }
