@@ -1,0 +1,57 @@
+#include "client/web/flag_host.h"
+
+#include <gtest/gtest.h>
+
+#include "client/web/fixture.h"
+
+namespace client::flaghost {
+namespace {
+
+class ScriptHost : public testing::Test {
+protected:
+    fixture::Web web;
+    cookies::Jar jar{std::nullopt};
+    SiteRequests requests{jar, SiteHosts(), web.network()};
+    const std::shared_ptr<flags::Flags> store = std::make_shared<flags::Flags>();
+    FlagHost host{store, std::make_shared<voicechat::Book>(), "ticket", requests};
+};
+
+TEST_F(ScriptHost, SendsNothingToOtherHosts) {
+    const std::string url = "https://elsewhere.test/x";
+    const std::string refusal = "the client does not fetch " + url + " from a script";
+    EXPECT_EQ(host.http_get(url).error(), refusal);
+    EXPECT_EQ(host.engine_get(url).error(), refusal);
+    EXPECT_EQ(host.fetch_asset(url).error(), refusal);
+    EXPECT_EQ(host.http_post(url, "", "").error(), "the client does not post to " + url + " from a script");
+    EXPECT_TRUE(web.heard().empty());
+}
+
+TEST_F(ScriptHost, RepairsTextButNotAssetsAndPostsWithTheTicket) {
+    const std::string url = "https://" + fixture::host("www") + "/model";
+    web.serve("/model", {.body = "a\x89"});
+    EXPECT_EQ(host.http_post(url, "b", "text/plain").value(), "a\uFFFD");
+    EXPECT_EQ(web.heard().at(0).header("Tarnel-Ticket"), "ticket");
+    EXPECT_EQ(host.http_get(url).value(), "a\uFFFD");
+    EXPECT_EQ(host.fetch_asset(url).value(), (base::Bytes{'a', 0x89}));
+}
+
+TEST_F(ScriptHost, DefinesAFlagOnceAndTypesItByItsText) {
+    EXPECT_EQ(host.flag("FFlagFresh"), std::nullopt);
+    host.define_flag("Fresh", false);
+    host.define_flag("Fresh", true);
+    EXPECT_EQ(host.flag("FFlagFresh"), false);
+
+    store->learn({{"Short", "word"}});
+    host.define_int("Short", 1);
+    EXPECT_FALSE(store->known("FIntShort"));
+    EXPECT_EQ(host.text_flag("Short"), "word");
+    EXPECT_EQ(host.int_flag("Short"), std::nullopt);
+
+    host.define_text("Digits", "12");
+    EXPECT_EQ(host.text_flag("FStringDigits"), std::nullopt);
+    EXPECT_EQ(host.int_flag("FStringDigits"), 12);
+    EXPECT_EQ(host.flag("FStringDigits"), false);
+}
+
+}  // namespace
+}  // namespace client::flaghost
