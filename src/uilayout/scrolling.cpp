@@ -7,6 +7,10 @@
 namespace uilayout {
 namespace {
 
+bool is_finite(Pair pair) {
+    return std::isfinite(pair[0]) && std::isfinite(pair[1]);
+}
+
 /// What the other bar takes from the end of this one.
 float corner(const Scrolling& scrolling, std::size_t axis) {
     return scrolling.has_bar(1 - axis) ? scrolling.thickness : 0;
@@ -23,11 +27,15 @@ float thumb_length(const Scrolling& scrolling, std::size_t axis) {
 
 Scrolling Scrolling::of(const dod::dom::Instance& frame, Box box, float zoom) {
     constexpr dod::types::UDim2 kTwiceAsTall{{0, 0}, {2, 0}};
+    constexpr float kUsualThickness = 12;
+    const Pair canvas = resolve(frame.get_or("CanvasSize"_name, kTwiceAsTall), box.size, zoom);
+    const Pair position = pair(frame, "CanvasPosition"_name);
+    const float thickness = number(frame, "ScrollBarThickness"_name, kUsualThickness);
     return {
         .frame = box,
-        .canvas = resolve(frame.get_or("CanvasSize"_name, kTwiceAsTall), box.size, zoom),
-        .position = pair(frame, "CanvasPosition"_name),
-        .thickness = std::fmax(number(frame, "ScrollBarThickness"_name, 12), 0.0f) * zoom,
+        .canvas = is_finite(canvas) ? canvas : resolve(kTwiceAsTall, box.size, zoom),
+        .position = is_finite(position) ? position : Pair{},
+        .thickness = (std::isfinite(thickness) ? std::fmax(thickness, 0.0f) : kUsualThickness) * zoom,
     };
 }
 

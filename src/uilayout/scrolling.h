@@ -18,7 +18,7 @@ struct Scrolling {
     /// Of both bars; never negative.
     float thickness = 0;
 
-    /// Reads a frame that lies at `box`.
+    /// Reads a frame that lies at `box`. A value that is not finite counts as absent.
     static Scrolling of(const dod::dom::Instance& frame, Box box, float zoom = 1);
 
     /// Whether the canvas exceeds the frame along the axis.
