@@ -32,6 +32,8 @@ protected:
     int play(std::vector<Step> steps) {
         steps_ = std::move(steps);
         steps_.push_back({[] { std::raise(SIGTERM); }, event::CloseRequested{}});
+        // This keeps the driver loaded for good. Unloaded with the window, its globals would show as leaks.
+        EXPECT_TRUE(headless_context());
         auto loop = EventLoop::make();
         EXPECT_TRUE(loop) << loop.error();
         const int code = loop ? (*loop)->run(*this) : -1;

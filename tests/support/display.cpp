@@ -31,6 +31,8 @@ VirtualDisplay::VirtualDisplay() {
     if (name == ":") base::fatal("Xvfb did not start");
     setenv("DISPLAY", name.c_str(), /*replace=*/1);
     setenv("SDL_VIDEODRIVER", "x11", /*replace=*/1);
+    // Otherwise the D-Bus library tries to launch a bus for this display, and leaks when it cannot.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", /*replace=*/1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
