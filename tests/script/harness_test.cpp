@@ -66,6 +66,10 @@ void reply(Context context, std::string pattern, std::string body) {
     recorder(context).with_reply(pattern, body);
 }
 
+void asset(Context context, std::string pattern, std::string_view file) {
+    recorder(context).with_asset(pattern, base::Bytes(file.begin(), file.end()));
+}
+
 void flag(Context context, std::string name, bool value) {
     recorder(context).with_flag(name, value);
 }
@@ -86,6 +90,7 @@ constexpr Method kHarness[] = {
     {"set_source", bind<set_source>},
     {"read_only", bind<read_only>},
     {"reply", bind<reply>},
+    {"asset", bind<asset>},
     {"flag", bind<flag>},
     {"requests", bind<requests>},
     {"to_json", bind<[](Value value) { return runtime::to_json(value); }>},

@@ -1,4 +1,3 @@
-#include "base/saturate.h"
 #include "base/utf8.h"
 #include "script/bridge/family.h"
 #include "script/input/guiservice.h"
@@ -33,15 +32,9 @@ std::optional<Handle> get_player_from_character(const Handle& self, std::optiona
     return std::nullopt;
 }
 
-std::int64_t user_id_of(const dod::dom::Instance& player) {
-    // Not through a double, which would round a large one.
-    if (const auto* wide = player.get_if<std::int64_t>("UserId"_name)) return *wide;
-    return base::saturate<std::int64_t>(player.number("UserId"_name).value_or(0));
-}
-
 std::optional<Handle> get_player_by_user_id(const Handle& self, std::int64_t user_id) {
     for (const Handle& player : get_players(self)) {
-        if (user_id_of(player.instance()) == user_id) return player;
+        if (tree::whole_number(player.instance().get("UserId"_name)) == user_id) return player;
     }
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 
 #include <fmt/ranges.h>
 
+#include "base/saturate.h"
+
 namespace script::tree {
 
 using dod::Id;
@@ -55,6 +57,13 @@ std::optional<std::uint32_t> small_integer(const dod::dom::Instance& instance, N
     if (const auto* item = value->get_if<dod::types::Enum>()) return item->value;
     if (const auto* colour = value->get_if<dod::types::VazozIdoda>()) return colour->number;
     return std::nullopt;
+}
+
+std::int64_t whole_number(const dod::types::Variant* stored) {
+    if (!stored) return 0;
+    // Not through a double, which would round a large one.
+    if (const auto* wide = stored->get_if<std::int64_t>()) return *wide;
+    return base::saturate<std::int64_t>(stored->number().value_or(0));
 }
 
 std::optional<float> float_of(const dod::dom::Instance& instance, Name property) {

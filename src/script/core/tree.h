@@ -34,6 +34,9 @@ std::optional<std::string_view> text_of(const dod::dom::Instance& instance, dod:
 /// A stored Int32, Enum or VazozIdoda as its 32 bits.
 std::optional<std::uint32_t> small_integer(const dod::dom::Instance& instance, dod::Name property);
 
+/// A stored integer exactly, a stored float truncated and saturated, and 0 for anything else or for null.
+std::int64_t whole_number(const dod::types::Variant* stored);
+
 /// A stored number of any numeric kind, narrowed to 32 bits.
 std::optional<float> float_of(const dod::dom::Instance& instance, dod::Name property);
 

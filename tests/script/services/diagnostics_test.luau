@@ -1,0 +1,19 @@
+test("the log's history holds each line with its kind and time", function()
+    expect_eq(game:GetLogHistory(), {})
+    print("")
+    warn("careful")
+    task.defer(error, "boom")
+    task.wait(0.1)
+    harness.take_errors()
+    local history, kinds = game:GetLogHistory(), Enum.MessageType
+    expect_eq({ #history, history[1].message, history[2].message }, { 3, "", "careful" })
+    for index, kind in { kinds.MessageOutput, kinds.MessageWarning, kinds.MessageError } do
+        expect_eq(history[index].messageType, kind)
+        expect_near(history[index].timestamp, os.time(), 60)
+    end
+end)
+
+test("analytics answer nothing, and the version is fixed", function()
+    expect_eq({ game:TrackEvent(1, {}), game:ReportToDiagByCountryCode(), game:GetClientId() }, {})
+    expect_eq(workspace:GetZiduvoVersion(), "0.2.1.8")
+end)
