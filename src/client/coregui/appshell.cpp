@@ -16,12 +16,6 @@ namespace {
 using base::Path;
 using script::runtime::Runtime;
 
-std::optional<std::string> read_source(const Path& file) {
-    const base::Bytes bytes = TRY_OR(std::nullopt, base::read_file(file));
-    if (!base::utf8::is_valid(base::as_text(bytes))) return std::nullopt;
-    return std::string(base::as_text(bytes));
-}
-
 /// False when the module's name is taken.
 bool plant_module(Runtime& runtime, dod::Id parent, std::string_view path, std::string_view source) {
     dod::dom::Dom& dom = runtime.dom();
@@ -37,6 +31,12 @@ bool plant_module(Runtime& runtime, dod::Id parent, std::string_view path, std::
 }
 
 }  // namespace
+
+std::optional<std::string> read_source(const Path& file) {
+    const base::Bytes bytes = TRY_OR(std::nullopt, base::read_file(file));
+    if (!base::utf8::is_valid(base::as_text(bytes))) return std::nullopt;
+    return std::string(base::as_text(bytes));
+}
 
 Built build(const Path& folder) {
     Built built;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "base/files.h"
+#include "client/coregui/problem.h"
 #include "dod/payloads.h"
 #include "script/vm/error.h"
 
@@ -20,12 +20,14 @@ namespace client::appshell {
 
 /// What came of compiling a folder.
 struct Built {
-    /// Each script's name with what is wrong with it.
-    std::vector<std::pair<std::string, std::string>> problems;
+    Problems problems;
     std::size_t compiled = 0;
     /// The size of all the bytecode.
     std::size_t bytes = 0;
 };
+
+/// The text of a script's file.
+std::optional<std::string> read_source(const base::Path& file);
 
 /// Compiles every script below the folder, only to see whether it does.
 Built build(const base::Path& folder);

@@ -36,6 +36,11 @@ std::optional<std::string> Jar::header() const {
     return header;
 }
 
+bool Jar::holds(std::string_view name) const {
+    const std::lock_guard lock(mutex_);
+    return cookies_.contains(std::string(name));
+}
+
 void Jar::keep(std::span<const std::string_view> set_cookies) {
     const std::lock_guard lock(mutex_);
     bool touched = false;

@@ -20,6 +20,9 @@ public:
     /// The value of a "Cookie" header; none when there is nothing to send.
     std::optional<std::string> header() const;
 
+    /// Whether there is a cookie of that name.
+    bool holds(std::string_view name) const;
+
     /// Takes in the "set-cookie" values of one answer. An empty value removes its cookie.
     void keep(std::span<const std::string_view> set_cookies);
 

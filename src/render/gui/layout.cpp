@@ -179,7 +179,8 @@ void lay_out_screen(const Dom& dom, dod::Id root, Pair screen, std::vector<Rect>
     lay_out_in(dom, root, uilayout::inset_screen(screen, inset_of(dom)), 0, rects);
 }
 
-/// Moves whenever a screen GUI may look different, but not when a part moves or a sound plays.
+}  // namespace
+
 dod::dom::Revision gui_revision(const Dom& dom) {
     dod::dom::Revision latest = std::max(dom.structure_revision(), dom.class_revision("GuiService"_name));
     for (const auto classes : {screen_classes(), uilayout::object_classes(), uilayout::modifier_classes()}) {
@@ -187,8 +188,6 @@ dod::dom::Revision gui_revision(const Dom& dom) {
     }
     return latest;
 }
-
-}  // namespace
 
 void lay_out_in(const Dom& dom, dod::Id root, uilayout::Box area, std::uint32_t order,
                 std::vector<Rect>& rects) {

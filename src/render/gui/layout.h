@@ -25,6 +25,9 @@ std::vector<Rect> layout(const dod::dom::Dom& dom, dod::Id root, Pair screen);
 void lay_out_in(const dod::dom::Dom& dom, dod::Id root, uilayout::Box area, std::uint32_t order,
                 std::vector<Rect>& rects);
 
+/// Moves whenever a screen GUI may look different, but not when a part moves or a sound plays.
+dod::dom::Revision gui_revision(const dod::dom::Dom& dom);
+
 /// The rectangles of all `screens`, laid out anew only when the screen or something that they show has
 /// changed.
 class ScreenCache {

@@ -15,7 +15,7 @@ namespace {
 
 using corescripts::Set;
 using testing::ElementsAre;
-using testing::Pair;
+using testing::FieldsAre;
 
 class ContentFolder : public testing::Test {
 protected:
@@ -81,8 +81,8 @@ TEST_F(ContentFolder, TheSurveyAndTheBuildLeaveTestsOut) {
     const appshell::Built built = appshell::build(root);
     EXPECT_EQ(built.compiled, 1);
     EXPECT_EQ(built.bytes, script::compile("return 1")->bytes().size());
-    EXPECT_THAT(built.problems, ElementsAre(Pair("UI/Broken.old", testing::HasSubstr("Expected")),
-                                            Pair("UI/Latin", "could not be read")));
+    EXPECT_THAT(built.problems, ElementsAre(FieldsAre("UI/Broken.old", testing::HasSubstr("Expected")),
+                                            FieldsAre("UI/Latin", "could not be read")));
 }
 
 TEST_F(ContentFolder, AreasMergeAndOnlyWhatWasPlantedIsTheClientsOwn) {

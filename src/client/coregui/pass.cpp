@@ -1,0 +1,80 @@
+#include "client/coregui/pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "client/coregui/listing.h"
+#include "client/coregui/name_tags.h"
+#include "render/gui/billboard.h"
+#include "script/input/guiservice.h"
+#include "script/input/input.h"
+
+namespace client::coregui {
+namespace {
+
+using render::gui::Pair;
+using render::gui::Rect;
+
+constexpr std::uint64_t kPassesBetweenListings = 120;
+
+void timed(std::chrono::nanoseconds& total, const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    total += std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace
+
+Pair gui_size(const render::Target& window) {
+    const float scale = std::fmax(window.gui_scale, 0.01f);
+    return {static_cast<float>(window.width) / scale, static_cast<float>(window.height) / scale};
+}
+
+Pass::Pass() : lists_(std::getenv("TARNEL_UI") != nullptr) {}
+
+PassResult Pass::run(const Core& core, const PassInput& input, const render::content::Resolver& resolver,
+                     std::optional<render::images::Atlas>& atlas, std::vector<Rect>& rects) {
+    script::runtime::Runtime& runtime = *core.runtime;
+    const Pair screen = gui_size(input.window);
+    runtime.set_screen(screen[0], screen[1]);
+
+    timed(times_.lua, [&] { core.settle(); });
+    timed(times_.console,
+          [&] { lines_said_ = script::input::say_the_new_lines(core.context(), lines_said_); });
+    if (input.message) {
+        script::guiservice::set_error_message(core.context(), *input.message);
+        core.settle();
+    }
+
+    timed(times_.layout, [&] { lay_out(core.dom(), input.camera, screen, rects); });
+    timed(times_.resized, [&] { note_what_resized(runtime, screen, sizes_); });
+    stats::draw(input.panels, input.figures, rects);
+    timed(times_.tags, [&] {
+        const auto tags = name_tags(core.dom(), input.own_character);
+        std::ranges::move(render::nametag::draw(tags, input.camera, screen), std::back_inserter(rects));
+    });
+
+    PassResult result{.cursor_drawn = draw_cursor(runtime, input.cursor, rects)};
+    timed(times_.atlas, [&] {
+        if (!atlas) atlas.emplace();
+        result.atlas_grew = atlas->take_from(resolver, rects) > 0;
+    });
+    if (lists_ && passes_++ % kPassesBetweenListings == 0)
+        print_listing(runtime, rects, *atlas, input.window);
+    return result;
+}
+
+void Pass::lay_out(const dod::dom::Dom& dom, const render::scene::Camera& camera, Pair screen,
+                   std::vector<Rect>& rects) {
+    std::vector<Rect> billboards;
+    std::uint32_t order = 0;
+    render::billboard::draw(dom, camera, screen, billboards, order);
+    const std::vector<Rect>& screens = screens_.rects(dom, screen);
+
+    // Writing over the last frame's rectangles spares their texts an allocation each.
+    rects.resize(billboards.size() + screens.size());
+    std::ranges::copy(screens, std::ranges::move(billboards, rects.begin()).out);
+}
+
+}  // namespace client::coregui

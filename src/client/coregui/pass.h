@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/coregui/core.h"
+#include "client/coregui/cursor.h"
+#include "client/coregui/resized.h"
+#include "client/coregui/stats.h"
+#include "render/gui/layout.h"
+#include "render/renderer.h"
+
+namespace client::coregui {
+
+/// What the rest of the frame tells the pass.
+struct PassInput {
+    /// The window's pixels and its GUI scale.
+    render::Target window;
+    /// The one that the frame is drawn with.
+    render::scene::Camera camera;
+    /// It gets no name tag.
+    std::optional<dod::Id> own_character;
+    Cursor cursor;
+    std::span<const stats::Panel> panels;
+    stats::Figures figures;
+    /// An error to show the player, through the core scripts. Hand each over once.
+    std::optional<std::string> message;
+};
+
+/// What the pass leaves to the owner of the window and the renderer.
+struct PassResult {
+    /// If so, the system's cursor should be hidden.
+    bool cursor_drawn = false;
+    /// If so, the renderer's GUI needs rebuilding.
+    bool atlas_grew = false;
+};
+
+/// Where the passes have spent their time.
+struct PassTimes {
+    std::chrono::nanoseconds lua{}, console{}, layout{}, resized{}, tags{}, atlas{};
+};
+
+/// The size of a window in GUI units.
+render::gui::Pair gui_size(const render::Target& window);
+
+/// The GUI half of a frame, for one `Core` all its life.
+class Pass {
+public:
+    /// Reads from the environment whether a developer wants listings.
+    Pass();
+
+    /// Lets the scripts answer this frame's events, and replaces `rects` with all there is to draw over the
+    /// world: billboards, screens, panels, name tags, and last the cursor. The atlas gets their images.
+    PassResult run(const Core& core, const PassInput& input, const render::content::Resolver& resolver,
+                   std::optional<render::images::Atlas>& atlas, std::vector<render::gui::Rect>& rects);
+
+    /// The times since they were last taken.
+    PassTimes take_times() { return std::exchange(times_, {}); }
+
+private:
+    void lay_out(const dod::dom::Dom& dom, const render::scene::Camera& camera, render::gui::Pair screen,
+                 std::vector<render::gui::Rect>& rects);
+
+    bool lists_;
+    std::uint64_t passes_ = 0;
+    /// How many lines of script output LogService has heard of.
+    std::uint64_t lines_said_ = 0;
+    render::gui::ScreenCache screens_;
+    KnownSizes sizes_;
+    PassTimes times_;
+};
+
+}  // namespace client::coregui
