@@ -66,7 +66,7 @@ std::optional<Id> place_character(Runtime& runtime, CharacterLoader& loader, dod
     const Id root = TRY_OR(std::nullopt, script::character::root_of(dom, character));
     const float sine = std::sin(yaw * kRadiansPerDegree), cosine = std::cos(yaw * kRadiansPerDegree);
     script::tree::set_placement(dom, root, {position, {cosine, 0, sine, 0, 1, 0, -sine, 0, cosine}});
-    script::rig::pose_every_rig(dom);
+    script::rig::pose_model(dom, character);
     return character;
 }
 
@@ -74,7 +74,7 @@ void clear_character(Runtime& runtime) {
     Dom& dom = runtime.dom();
     const Id player = TRY_OR(, runtime.local_player());
     if (const std::optional<Id> character = script::character::character_of(dom, player)) {
-        dom.reparent(*character, std::nullopt);
+        script::character::set_aside(dom, *character);
     }
     dom.set(player, "Character"_name, dod::types::Ref{});
     // A stored value would hide the alias from scripts for good.

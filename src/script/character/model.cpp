@@ -9,6 +9,14 @@ namespace script::character {
 using dod::Id;
 using dod::dom::Dom;
 
+namespace {
+
+bool is_set_aside(const Dom& dom, Id model) {
+    return !dom.get(model).parent && dom.get(model).get_or("TarnelSetAside"_name, false);
+}
+
+}  // namespace
+
 std::optional<Id> character_of(const Dom& dom, Id player) {
     return tree::follow(dom, player, "Character"_name);
 }
@@ -22,12 +30,28 @@ bool has_humanoid(const Dom& dom, Id model) {
     return dom.find_child_of_class(model, "Humanoid"_name).has_value();
 }
 
+void set_aside(Dom& dom, Id model) {
+    dom.reparent(model, std::nullopt);
+    dom.set(model, "TarnelSetAside"_name, true);
+}
+
 std::vector<Id> every_character(const Dom& dom) {
     std::vector<Id> models;
     for (const Id humanoid : dom.of_class("Humanoid"_name)) {
-        if (const std::optional<Id> parent = dom.get(humanoid).parent) models.push_back(*parent);
+        const std::optional<Id> model = dom.get(humanoid).parent;
+        if (model && !is_set_aside(dom, *model)) models.push_back(*model);
     }
     return models;
+}
+
+std::vector<Id> every_motor(const Dom& dom) {
+    std::vector<Id> motors = dom.of_class("Motor6D"_name).to_vector();
+    std::erase_if(motors, [&](Id motor) {
+        const std::optional<Id> part = dom.get(motor).parent;
+        const std::optional<Id> model = part ? dom.get(*part).parent : std::nullopt;
+        return model && is_set_aside(dom, *model);
+    });
+    return motors;
 }
 
 Id copy_within(Dom& dom, Id top, std::optional<Id> parent) {

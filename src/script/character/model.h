@@ -17,8 +17,16 @@ std::optional<dod::Id> root_of(const dod::dom::Dom& dom, dod::Id model);
 /// Whether a child of the model is a Humanoid.
 bool has_humanoid(const dod::dom::Dom& dom, dod::Id model);
 
-/// The parent of each live Humanoid, in the order of their ids. A model with two is listed twice.
+/// Takes a character out of the place. Scripts can still read it, but frames spend nothing on its rig until
+/// it has a parent again.
+void set_aside(dod::dom::Dom& dom, dod::Id model);
+
+/// The parent of each live Humanoid that is not set aside, in the order of their ids. A model with two is
+/// listed twice.
 std::vector<dod::Id> every_character(const dod::dom::Dom& dom);
+
+/// Every live Motor6D in id order, but for those in the parts of a character that is set aside.
+std::vector<dod::Id> every_motor(const dod::dom::Dom& dom);
 
 /// Copies a branch. Refs into it are made to name the copies, and its scripts are yet to be started.
 dod::Id copy_within(dod::dom::Dom& dom, dod::Id top, std::optional<dod::Id> parent);

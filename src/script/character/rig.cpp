@@ -90,7 +90,7 @@ CFrame turn_about_z(float angle) {
 
 std::size_t step(Dom& dom) {
     std::size_t moved = 0;
-    for (const Id motor : dom.of_class("Motor6D"_name).to_vector()) moved += step_motor(dom, motor);
+    for (const Id motor : character::every_motor(dom)) moved += step_motor(dom, motor);
     return moved;
 }
 

@@ -45,6 +45,9 @@ dod::types::CFrame child_in_parent(const dod::types::CFrame& part0, const dod::t
 /// that comes before the one that places its Part0 sees where that part stood before.
 std::size_t pose(dod::dom::Dom& dom);
 
+/// One `pose` of the joints in that model alone.
+void pose_model(dod::dom::Dom& dom, dod::Id model);
+
 /// The result of one `pose` for each character, and the sum of their answers. Costs no more than one where
 /// the joints are in order.
 std::size_t pose_every_rig(dod::dom::Dom& dom);

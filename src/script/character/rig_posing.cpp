@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory_resource>
 #include <unordered_map>
@@ -20,12 +21,11 @@ bool is_same(const CFrame& a, const CFrame& b) {
     return std::memcmp(&a, &b, sizeof(CFrame)) == 0;
 }
 
-/// All the joints of a tree with the frames of their parts, which can be posed over and over without a
+/// Joints with the frames of their parts, which can be posed over and over without a
 /// lookup.
 class Skeleton {
 public:
-    explicit Skeleton(const Dom& dom) {
-        const dod::dom::IdRange motors = dom.of_class("Motor6D"_name);
+    Skeleton(const Dom& dom, std::span<const Id> motors) {
         joints_.reserve(motors.size());
         parts_.reserve(motors.size());
         for (const Id motor : motors) add_joint(dom, motor);
@@ -111,9 +111,9 @@ private:
 };
 
 /// Every pose places the same parts, so those that would change nothing need only be counted.
-std::size_t pose_times(Dom& dom, std::size_t count) {
+std::size_t pose_times(Dom& dom, std::span<const Id> motors, std::size_t count) {
     if (count == 0) return 0;
-    Skeleton skeleton(dom);
+    Skeleton skeleton(dom, motors);
     for (std::size_t done = 0; done < count; ++done) {
         if (skeleton.pose()) break;
     }
@@ -127,11 +127,18 @@ CFrame child_in_parent(const CFrame& part0, const CFrame& c0, const CFrame& c1) 
 }
 
 std::size_t pose(Dom& dom) {
-    return pose_times(dom, 1);
+    return pose_times(dom, character::every_motor(dom), 1);
+}
+
+void pose_model(Dom& dom, Id model) {
+    std::vector<Id> motors = dom.descendants(model);
+    std::erase_if(motors, [&](Id id) { return dom.get(id).class_name != "Motor6D"_name; });
+    std::ranges::sort(motors);
+    pose_times(dom, motors, 1);
 }
 
 std::size_t pose_every_rig(Dom& dom) {
-    return pose_times(dom, character::every_character(dom).size());
+    return pose_times(dom, character::every_motor(dom), character::every_character(dom).size());
 }
 
 }  // namespace script::rig

@@ -72,7 +72,7 @@ bool has_spawn_location(const Dom& dom, Id workspace) {
 void hand_over(Dom& dom, Id model, Id player, Id workspace) {
     dom.set(model, "Name"_name, dom.get(player).name);
     dom.set(model, "Archivable"_name, false);
-    if (const std::optional<Id> old = character_of(dom, player)) dom.reparent(*old, std::nullopt);
+    if (const std::optional<Id> old = character_of(dom, player)) set_aside(dom, *old);
     if (!has_spawn_location(dom, workspace)) face_the_default_way(dom, model);
     rig::build(dom, model);
     dom.reparent(model, workspace);
