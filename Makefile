@@ -9,7 +9,7 @@ test_in = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --n
 .NOTPARALLEL:
 
 build: configure-release
-	$(call build_in,release) --target zq7
+	$(call build_in,release) --target tarnel zq7 generated_content
 
 test: configure-release
 	$(call build_in,release)

@@ -58,6 +58,10 @@ enum { ZQ7_TOUCH_IGNORED, ZQ7_TOUCH_TAKEN, ZQ7_TOUCH_TAPPED };
 /// The answers of `zq7_keyboard_typed`.
 enum { ZQ7_TYPED_IGNORED, ZQ7_TYPED_CHANGED, ZQ7_TYPED_SUBMITTED, ZQ7_TYPED_COMMAND };
 
+/// Runs the whole player, with its own window, on `count` launch arguments without the program's name. One
+/// that is null or not UTF-8 is left out. Answers the exit code. For the main thread, once.
+ZQ7_API int32_t zq7_ios_run(const char* const* args, int32_t count) ZQ7_NOEXCEPT;
+
 /// The version of this interface: 2.
 ZQ7_API int32_t zq7_version(void) ZQ7_NOEXCEPT;
 
