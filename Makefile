@@ -5,11 +5,15 @@ FUZZ_SECONDS ?= 60
 build_in = cmake --build build/$(1) --parallel $(JOBS)
 test_in = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: build test sanitize tsan lint format bench fuzz setup clean
+.PHONY: build run test sanitize tsan lint format bench fuzz setup clean
 .NOTPARALLEL:
 
 build: configure-release
 	$(call build_in,release) --target tarnel zq7 generated_content
+
+run: build
+	$(call build_in,release) --target tarnel_local
+	@tools/run
 
 test: configure-release
 	$(call build_in,release)
