@@ -33,13 +33,13 @@ const Tree& tree() {
     return built;
 }
 
+}  // namespace
+
 std::optional<Name> find_name(std::string_view text) {
     // Building the tree is what interns the names of its classes.
     tree();
     return Name::find(text);
 }
-
-}  // namespace
 
 std::optional<std::string_view> parent_of(std::string_view class_name) {
     const std::optional<Name> name = find_name(class_name);

@@ -8,6 +8,9 @@
 /// The class tree of the engine API.
 namespace script::classes {
 
+/// Outside text as a class name; none when no instance can be of that class or of one derived from it.
+std::optional<dod::Name> find_name(std::string_view text);
+
 /// The superclass; none for `Instance`, for a class that ends its chain and for an unknown one.
 std::optional<std::string_view> parent_of(std::string_view class_name);
 
