@@ -6,6 +6,7 @@
 #include "script/bridge/environment.h"
 #include "script/bridge/family.h"
 #include "script/bridge/instance_type.h"
+#include "script/bridge/tween_type.h"
 
 namespace script::bridge {
 namespace {
@@ -120,6 +121,7 @@ void install_registry(Context context) {
 
 void install(Context context, bool writable, security::Identity identity) {
     define_instance_type(context);
+    define_tween_type(context);
     signal::define_signal_types(context);
     install_registry(context);
     install_module_loader(context);

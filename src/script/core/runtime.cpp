@@ -48,6 +48,7 @@ void Runtime::set_screen(float width, float height) {
 
 void Runtime::forget_state(const binding::State& state) {
     signals_.forget_state(state);
+    tweens_.forget_state(state);
 }
 
 void Runtime::add_script(std::string name, Bytecode chunk) {

@@ -14,8 +14,10 @@
 #include "dod/dom.h"
 #include "script/bridge/member.h"
 #include "script/core/input_objects.h"
+#include "script/core/raycast.h"
 #include "script/core/scheduler.h"
 #include "script/core/signals.h"
+#include "script/core/tween.h"
 #include "script/host/host.h"
 #include "script/stores/memory.h"
 #include "script/vm/compile.h"
@@ -89,6 +91,7 @@ public:
     memorystore::Memory& memory() { return memory_; }
     bridge::MemberCache& members() { return members_; }
     InputObjects& input_objects() { return input_objects_; }
+    raycast::Boxes& boxes() { return boxes_; }
 
     /// The outside world; an `Offline` until `set_host`.
     host::Host& host() const { return *host_; }
@@ -157,6 +160,12 @@ public:
     void fire_player_added(Context context, dod::Id players, dod::Id player);
     void fire_touch(Context context, dod::Id part, dod::Id other);
 
+    /// False when the property already has a tween and `replace` is not set.
+    bool start_tween(tween::Running tween, bool replace) { return tweens_.start(std::move(tween), replace); }
+
+    /// Stores the value of each running tween, and answers the callbacks of those that finished.
+    std::vector<Function> step_tweens(double now) { return tweens_.step(*dom_, now); }
+
     /// One step of the scheduler alone.
     std::size_t step(double now) { return scheduler_->step(now); }
 
@@ -220,6 +229,8 @@ private:
     memorystore::Memory memory_;
     bridge::MemberCache members_;
     InputObjects input_objects_;
+    raycast::Boxes boxes_;
+    tween::Tweens tweens_;
     dod::types::Vector2 screen_{1280, 720};
     std::uint64_t guid_seed_;
 

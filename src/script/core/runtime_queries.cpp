@@ -40,10 +40,6 @@ std::uint32_t small_integer_or_zero(const Instance* instance, dod::Name property
     return instance ? tree::small_integer(*instance, property).value_or(0) : 0;
 }
 
-bool is_finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 /// The direction at unit length; `fallback` when it is shorter than `shortest`.
 Vector3 unit_or(Vector3 direction, float shortest, Vector3 fallback) {
     const float length = magnitude(direction);

@@ -38,6 +38,11 @@ constexpr Vector3 lerp(Vector3 from, Vector3 to, float alpha) {
     return from + (to - from) * alpha;
 }
 
+/// Whether no component is a NaN or an infinity.
+inline bool is_finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 inline float magnitude(Vector3 v) {
     return std::sqrt(dot(v, v));
 }

@@ -160,6 +160,7 @@ std::size_t Vm::step(Scheduler& scheduler, double now) const {
     if (Runtime* runtime = parts_->runtime.get()) {
         runtime->flush_changed(context());
         runtime->pulse(context(), now);
+        tween::report_completed(runtime->step_tweens(now));
     }
     const std::size_t resumed = scheduler.step(now);
     collect();
