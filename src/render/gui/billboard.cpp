@@ -5,6 +5,7 @@
 
 #include "base/result.h"
 #include "render/gui/layout.h"
+#include "world/place.h"
 #include "world/property.h"
 
 namespace render::billboard {
@@ -38,10 +39,10 @@ std::optional<Mount> own_mount(const Instance* instance) {
                  property::vector(instance->get_any({"size"_name, "Size"_name})).value_or(Vec3{})};
 }
 
-/// A part's own box, an attachment's point, or the box of a model's main part.
+/// A part's own box, an attachment's point, or the box of a model's main part; none while it is in storage.
 std::optional<Mount> mount_of(const Dom& dom, std::optional<dod::Id> id) {
     const Instance* adornee = find(dom, id);
-    if (!adornee) return std::nullopt;
+    if (!adornee || world::place::kept_out_of_the_world(dom, *id)) return std::nullopt;
     if (adornee->class_name == "Attachment"_name) {
         const Mount part = TRY_OR(std::nullopt, own_mount(find(dom, adornee->parent)));
         const Mount local = own_mount(adornee).value_or(

@@ -90,6 +90,14 @@ std::vector<gui::Rect> tag_rects(const nametag::Tag& tag) {
     return nametag::draw({&tag, 1}, kCamera, kScreen);
 }
 
+TEST_F(Billboards, DoNotFloatWhereAStoredPartWouldBe) {
+    const Id part = part_at(10);
+    board(part, {{"Size", offsets(10, 10)}});
+    EXPECT_EQ(rects().size(), 1U);
+    dom.reparent(part, add("ReplicatedStorage", std::nullopt));
+    EXPECT_THAT(rects(), IsEmpty());
+}
+
 TEST(NameTags, ShowTheNameOverAHealthBarAboveTheHead) {
     const auto rects =
         tag_rects({.text = "Ada", .position = {0, 0, -10}, .health = 25, .transparency = 0.5f});
