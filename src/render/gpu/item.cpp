@@ -30,20 +30,12 @@ constexpr Attribute kRecordAttributes[] = {
     {12, 1, GL_UNSIGNED_INT, offsetof(Record, surfaces), Attribute::Read::AsInteger},
 };
 
-std::uint8_t byte_of(float fraction) {
-    return static_cast<std::uint8_t>(clamp(fraction, 0, 1) * 255 + 0.5f);
-}
-
-std::array<std::uint8_t, 4> bytes_of(Rgba colour) {
-    return {byte_of(colour.r), byte_of(colour.g), byte_of(colour.b), byte_of(colour.a)};
-}
-
 // Fills in all that a box and a mesh draw have in common. `local` is the box around the scaled mesh.
 std::optional<Item> placed(Vec3 position, const Basis& rotation, Vec3 scale, const Box& local, Rgba tint) {
     Item item{};
     item.bounds =
         box_around(position + rotation.to_world(local.centre()), rotation, (local.max - local.min) / 2);
-    item.record.tint = bytes_of(tint);
+    item.record.tint = tint.to_bytes();
     if (item.record.tint[3] == 0 || !scale.is_finite()) return std::nullopt;
     if (!kWorld.contains(item.bounds.min) || !kWorld.contains(item.bounds.max)) return std::nullopt;
 
@@ -117,7 +109,7 @@ std::optional<Item> item_of(const parts::MeshDraw& draw, Uploads& uploads) {
                                             draw.rotation, scale, local, tint));
     item.record.scale[3] = draw.head_lift();
     item.record.tiling = {clamp(draw.tiling[0], 0, 1e6f), clamp(draw.tiling[1], 0, 1e6f)};
-    item.record.texture_tint = bytes_of(draw.texture_tint);
+    item.record.texture_tint = draw.texture_tint.to_bytes();
     apply_material(item, draw.material, draw.reflectance);
     apply_coat(item, draw);
     item.look.mesh = &uploads.mesh(draw.mesh);

@@ -14,11 +14,6 @@ using Colour = std::array<std::uint8_t, 4>;
 /// The four lines that cut one axis of a nine-slice.
 using Cuts = std::array<float, 4>;
 
-Colour to_bytes(Rgba colour) {
-    const auto byte = [](float channel) { return base::saturate<std::uint8_t>(channel * 255 + 0.5f); };
-    return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
-}
-
 Edges edges_of(images::Region region) {
     return {static_cast<float>(region.x), static_cast<float>(region.y),
             static_cast<float>(region.x + region.width), static_cast<float>(region.y + region.height)};
@@ -67,9 +62,9 @@ public:
         const Edges box = to_pixels(rect.edges());
         if (clip_.empty() || !std::isfinite(box.width() + box.height())) return;
 
-        fill(box, to_bytes(rect.background));
+        fill(box, rect.background.to_bytes());
         if (rect.border > 0)
-            paint_border(box, std::max(snap(rect.border * scale_), 1.0f), to_bytes(rect.border_colour));
+            paint_border(box, std::max(snap(rect.border * scale_), 1.0f), rect.border_colour.to_bytes());
         if (rect.kind == Kind::Image && atlas_) paint_image(rect, box);
         if (rect.kind == Kind::Text && font_ && !rect.text.empty()) paint_text(rect);
     }
@@ -119,7 +114,7 @@ private:
         const Edges whole = edges_of({0, 0, place->width, place->height}), region = edges_of(place->region);
         const Edges pixels = map(rect.image_square, kUnit, rect.image_rect.value_or(whole));
         const Edges texels = map(pixels, whole, region);
-        const Colour tint = to_bytes(rect.image_tint);
+        const Colour tint = rect.image_tint.to_bytes();
         if (!rect.slice_centre) return add_image(box, texels, region, tint);
 
         const Edges centre = *rect.slice_centre;
@@ -167,8 +162,8 @@ private:
             const Pair pen{snap(left * scale_),
                            snap((top + glyphs.ascent * size / text::kBakedSize) * scale_)};
             paint_line(glyphs, line.text, {pen[0] + drop, pen[1] + drop}, size * scale_,
-                       to_bytes(rect.text_shadow));
-            paint_line(glyphs, line.text, pen, size * scale_, to_bytes(rect.text_colour));
+                       rect.text_shadow.to_bytes());
+            paint_line(glyphs, line.text, pen, size * scale_, rect.text_colour.to_bytes());
             top += size;
         }
     }

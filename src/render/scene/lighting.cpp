@@ -8,10 +8,10 @@ namespace render::scene {
 
 world::math::Vec3 sun_at_latitude(float clock_time, float geographic_latitude) {
     using world::math::kRadiansPerDegree;
-    const float hours = std::isfinite(clock_time) ? std::fmod(clock_time, 24.0f) : 14;
+    const float hours = std::isfinite(clock_time) ? std::fmod(clock_time, 24.0f) : kUsualClockTime;
     const float from_noon = (hours - 12) * 15 * kRadiansPerDegree;
     const float lean =
-        (std::isfinite(geographic_latitude) ? geographic_latitude : 41.733334f) * kRadiansPerDegree;
+        (std::isfinite(geographic_latitude) ? geographic_latitude : kUsualLatitude) * kRadiansPerDegree;
     return {-std::sin(from_noon), std::cos(from_noon) * std::cos(lean), std::cos(from_noon) * std::sin(lean)};
 }
 

@@ -11,8 +11,12 @@ struct Lighting;
 
 namespace render::scene {
 
+/// The hour and the degrees of latitude of a place that gives none.
+inline constexpr float kUsualClockTime = 14;
+inline constexpr float kUsualLatitude = 41.733334f;
+
 /// The unit direction toward the sun. It rises along +X at 6, and at 12 leans toward +Z by the latitude.
-/// A number that is not finite counts as the default: 14 hours, 41.73 degrees.
+/// A number that is not finite counts as the usual one.
 world::math::Vec3 sun_at_latitude(float clock_time, float geographic_latitude);
 
 /// The light and air of a place.
@@ -32,8 +36,8 @@ struct Lighting {
     /// The strength of the sun and the moon, from 0 to 4.
     float brightness = 1;
     /// Degrees; tilts the stars. `sun_direction` already holds its effect on the sun.
-    float geographic_latitude = 41.733334f;
-    world::math::Vec3 sun_direction = sun_at_latitude(14, 41.733334f);
+    float geographic_latitude = kUsualLatitude;
+    world::math::Vec3 sun_direction = sun_at_latitude(kUsualClockTime, kUsualLatitude);
     bool outlines = true;
     bool global_shadows = true;
     /// Leaves out the sky, the sun and the moon; the fog colour shows in their place.

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "base/files.h"
-#include "base/saturate.h"
 #include "dod/dom.h"
 #include "render/images/decode.h"
 #include "render/scene/geometry.h"
@@ -73,9 +72,8 @@ Faces default_faces() {
             };
             const Vec3 colour =
                 clear_sky(kSides[face].direction(centre(pixel % kSide), centre(pixel / kSide)).y);
-            for (const float channel : {colour.x, colour.y, colour.z, 1.0f}) {
-                pictures[face].rgba.push_back(base::saturate<std::uint8_t>(channel * 255 + 0.5f));
-            }
+            for (const float channel : {colour.x, colour.y, colour.z, 1.0f})
+                pictures[face].rgba.push_back(byte_of(channel));
         }
     }
     return Faces::of(std::move(pictures));
