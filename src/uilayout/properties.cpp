@@ -47,17 +47,12 @@ Box inset_screen(Pair screen, Insets insets) {
             {std::fmax(screen[0] - left - right, 0.0f), std::fmax(screen[1] - top - bottom, 0.0f)}};
 }
 
-std::span<const dod::Name> object_classes() {
+bool is_gui_object(dod::Name class_name) {
     static const std::array classes{
         "Frame"_name,       "TextLabel"_name, "ImageLabel"_name,     "TextButton"_name,
         "ImageButton"_name, "TextBox"_name,   "ScrollingFrame"_name, "ViewportFrame"_name,
         "Scale9Frame"_name, "GuiButton"_name, "GuiLabel"_name,       "GuiObject"_name,
     };
-    return classes;
-}
-
-bool is_gui_object(dod::Name class_name) {
-    const auto classes = object_classes();
     return std::ranges::find(classes, class_name) != classes.end();
 }
 
@@ -72,6 +67,11 @@ std::span<const dod::Name> modifier_classes() {
         "UITextSizeConstraint"_name,
     };
     return classes;
+}
+
+bool bears_on_layout(dod::Name class_name) {
+    return is_gui_object(class_name) || std::ranges::count(modifier_classes(), class_name) != 0 ||
+           class_name == "GuiService"_name;
 }
 
 }  // namespace uilayout

@@ -40,13 +40,13 @@ Insets inset_of(const dod::dom::Dom& dom);
 /// What the insets leave of a screen.
 Box inset_screen(Pair screen, Insets insets);
 
-/// The classes of GUI objects: those that have a Size and a Position.
-std::span<const dod::Name> object_classes();
-
-/// Whether the class is one of them.
+/// Whether the class is that of a GUI object: one that has a Size and a Position.
 bool is_gui_object(dod::Name class_name);
 
 /// The classes whose instances arrange, pad, magnify or constrain their parent or its children.
 std::span<const dod::Name> modifier_classes();
+
+/// Whether instances of the class can change where a GUI object lies: objects, modifiers and GuiService.
+bool bears_on_layout(dod::Name class_name);
 
 }  // namespace uilayout

@@ -4,9 +4,9 @@
 #include <bit>
 #include <cmath>
 
-#include "render/gui/layout.h"
 #include "script/input/gui_query.h"
 #include "uilayout/layout.h"
+#include "uilayout/properties.h"
 
 namespace client::coregui {
 namespace {
@@ -42,13 +42,17 @@ Pair content_size(const Dom& dom, Id layout, dod::types::Vector2 screen) {
     return uilayout::content_size(dom, layout, {room.x, room.y});
 }
 
+bool bears_on_sizes(dod::Name class_name) {
+    return uilayout::bears_on_layout(class_name) || script::gui_query::is_gui_base(class_name);
+}
+
 }  // namespace
+
+KnownSizes::KnownSizes() : watch(bears_on_sizes) {}
 
 void note_what_resized(script::runtime::Runtime& runtime, Pair screen, KnownSizes& known) {
     const Dom& dom = runtime.dom();
-    const dod::dom::Revision revision = render::gui::gui_revision(dom);
-    if (revision == known.revision && screen == known.screen) return;
-    known.revision = revision;
+    if (!known.watch.take_change(dom) && screen == known.screen) return;
     known.screen = screen;
     std::erase_if(known.sizes, [&](const auto& entry) { return dom.get(entry.first).destroyed; });
 

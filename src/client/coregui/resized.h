@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "dod/class_watch.h"
 #include "script/core/runtime.h"
 #include "uilayout/box.h"
 
@@ -9,10 +10,12 @@ namespace client::coregui {
 
 /// What scripts were last told about the sizes of a tree's GUI.
 struct KnownSizes {
+    KnownSizes();
+
     /// The AbsoluteSize of a GUI object, or the AbsoluteContentSize of a layout.
     std::unordered_map<dod::Id, uilayout::Pair> sizes;
-    /// The state of the GUI and the screen for which they hold.
-    dod::dom::Revision revision = 0;
+    /// They hold until this reports a change, and for this screen.
+    dod::dom::ClassWatch watch;
     uilayout::Pair screen{};
 };
 

@@ -179,15 +179,13 @@ void lay_out_screen(const Dom& dom, dod::Id root, Pair screen, std::vector<Rect>
     lay_out_in(dom, root, uilayout::inset_screen(screen, inset_of(dom)), 0, rects);
 }
 
-}  // namespace
-
-dod::dom::Revision gui_revision(const Dom& dom) {
-    dod::dom::Revision latest = std::max(dom.structure_revision(), dom.class_revision("GuiService"_name));
-    for (const auto classes : {screen_classes(), uilayout::object_classes(), uilayout::modifier_classes()}) {
-        for (const dod::Name class_name : classes) latest = std::max(latest, dom.class_revision(class_name));
-    }
-    return latest;
+/// The DataModel counts because screens outside it are hidden.
+bool bears_on_screens(dod::Name class_name) {
+    return uilayout::bears_on_layout(class_name) || is_screen_gui(class_name) ||
+           class_name == "DataModel"_name;
 }
+
+}  // namespace
 
 void lay_out_in(const Dom& dom, dod::Id root, uilayout::Box area, std::uint32_t order,
                 std::vector<Rect>& rects) {
@@ -200,13 +198,13 @@ std::vector<Rect> layout(const Dom& dom, dod::Id root, Pair screen) {
     return rects;
 }
 
+ScreenCache::ScreenCache() : watch_(bears_on_screens) {}
+
 const std::vector<Rect>& ScreenCache::rects(const Dom& dom, Pair screen) {
-    const dod::dom::Revision revision = gui_revision(dom);
-    if (revision == revision_ && screen == screen_) return rects_;
+    if (!watch_.take_change(dom) && screen == screen_) return rects_;
 
     rects_.clear();
     for (const dod::Id root : screens(dom)) lay_out_screen(dom, root, screen, rects_);
-    revision_ = revision;
     screen_ = screen;
     ++layouts_;
     return rects_;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "dod/class_watch.h"
 #include "dod/dom.h"
 #include "render/gui/rect.h"
 #include "render/gui/screens.h"
@@ -25,13 +26,12 @@ std::vector<Rect> layout(const dod::dom::Dom& dom, dod::Id root, Pair screen);
 void lay_out_in(const dod::dom::Dom& dom, dod::Id root, uilayout::Box area, std::uint32_t order,
                 std::vector<Rect>& rects);
 
-/// Moves whenever a screen GUI may look different, but not when a part moves or a sound plays.
-dod::dom::Revision gui_revision(const dod::dom::Dom& dom);
-
 /// The rectangles of all `screens`, laid out anew only when the screen or something that they show has
 /// changed.
 class ScreenCache {
 public:
+    ScreenCache();
+
     /// Valid until the next call.
     const std::vector<Rect>& rects(const dod::dom::Dom& dom, Pair screen);
 
@@ -40,7 +40,7 @@ public:
 
 private:
     std::vector<Rect> rects_;
-    dod::dom::Revision revision_ = 0;
+    dod::dom::ClassWatch watch_;
     Pair screen_{};
     std::size_t layouts_ = 0;
 };

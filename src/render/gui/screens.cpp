@@ -8,11 +8,14 @@
 #include "uilayout/properties.h"
 
 namespace render::gui {
+namespace {
 
-std::span<const dod::Name> screen_classes() {
+const auto& screen_classes() {
     static const std::array classes{"ScreenGui"_name, "GuiMain"_name, "PlayerGui"_name, "CoreGui"_name};
     return classes;
 }
+
+}  // namespace
 
 bool is_screen_gui(dod::Name class_name) {
     return std::ranges::count(screen_classes(), class_name) != 0;

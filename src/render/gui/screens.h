@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -9,10 +8,7 @@
 
 namespace render::gui {
 
-/// ScreenGui, GuiMain, PlayerGui and CoreGui.
-std::span<const dod::Name> screen_classes();
-
-/// Whether the class is the root of a screen GUI.
+/// Whether the class is the root of a screen GUI: ScreenGui, GuiMain, PlayerGui or CoreGui.
 bool is_screen_gui(dod::Name class_name);
 
 /// The enabled roots that the player sees, in drawing order: by DisplayOrder, the core GUI above its equals,

@@ -139,6 +139,7 @@ TEST_F(GuiLayout, TheCacheLaysOutOnlyWhatAChangeCanAffect) {
     const auto width = [&](float screen_width) { return cache.rects(dom, {screen_width, 1}).at(0).size[0]; };
     EXPECT_EQ(width(100), 100);
     set(part, {{"Transparency", 1}});
+    dom.destroy(add("InputObject", part));
     EXPECT_EQ(width(100), 100);
     EXPECT_EQ(cache.layouts(), 1U);
 
@@ -149,6 +150,11 @@ TEST_F(GuiLayout, TheCacheLaysOutOnlyWhatAChangeCanAffect) {
     EXPECT_EQ(width(50), 80);
     dom.reparent(frame, part);
     EXPECT_THAT(cache.rects(dom, {50, 1}), IsEmpty());
+
+    const Id folder = add("Folder", add("Folder", screen));
+    EXPECT_THAT(cache.rects(dom, {50, 1}), IsEmpty());
+    dom.reparent(part, folder);
+    EXPECT_EQ(width(50), 80);
 }
 
 }  // namespace
