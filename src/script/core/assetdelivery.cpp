@@ -21,10 +21,6 @@ std::string_view id_text(std::string_view content) {
     return value.substr(0, value.find_first_not_of("0123456789"));
 }
 
-std::string url_on(std::string_view host, std::uint64_t id) {
-    return fmt::format("https://{}.{}/v1/asset/?id={}", host, base::kSiteDomain, id);
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> id_in(std::string_view content) {
@@ -32,7 +28,8 @@ std::optional<std::uint64_t> id_in(std::string_view content) {
 }
 
 std::array<std::string, 2> urls_for(std::uint64_t id) {
-    return {url_on("assets", id), url_on("assetdelivery", id)};
+    return {fmt::format("{}?id={}", base::kAssetBase, id),
+            fmt::format("{}?id={}", base::kAssetFallbackBase, id)};
 }
 
 base::Path cache_path(const base::Path& folder, std::uint64_t id) {
