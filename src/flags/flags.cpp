@@ -99,6 +99,11 @@ std::string Flags::text(std::string_view name) const {
     return std::string(get(name).and_then(text_of).value_or(""));
 }
 
+void Flags::add(std::string name, Value value) {
+    const std::unique_lock lock(mutex_);
+    values_.try_emplace(std::move(name), std::move(value));
+}
+
 std::size_t Flags::learn(const Pairs& pairs) {
     const std::unique_lock lock(mutex_);
     const std::size_t before = values_.size();

@@ -83,6 +83,9 @@ public:
     /// Whether `freeze` has been called.
     bool is_frozen() const { return frozen_; }
 
+    /// Adds a flag, unless the store holds that name.
+    void add(std::string name, Value value);
+
     /// Writes each pair, typed by its text and never by its name. Returns how many names are new.
     std::size_t learn(const Pairs& pairs);
 

@@ -54,21 +54,19 @@ std::optional<std::int64_t> FlagHost::int_flag(std::string_view name) {
 }
 
 void FlagHost::define_flag(std::string_view name, bool fallback) {
-    define_named("FFlag", name, fallback ? "true" : "false");
+    define_named("FFlag", name, fallback);
 }
 
 void FlagHost::define_int(std::string_view name, std::int64_t fallback) {
-    define_named("FInt", name, std::to_string(fallback));
+    define_named("FInt", name, fallback);
 }
 
 void FlagHost::define_text(std::string_view name, std::string_view fallback) {
-    define_named("FString", name, fallback);
+    define_named("FString", name, std::string(fallback));
 }
 
-void FlagHost::define_named(std::string_view prefix, std::string_view name, std::string_view fallback) {
-    const std::string full_name = fmt::format("{}{}", prefix, name);
-    if (!flags_->known(full_name) && !flags_->known(name))
-        flags_->learn({{full_name, std::string(fallback)}});
+void FlagHost::define_named(std::string_view prefix, std::string_view name, flags::Value fallback) {
+    if (!flags_->known(name)) flags_->add(fmt::format("{}{}", prefix, name), std::move(fallback));
 }
 
 std::uint8_t FlagHost::voice_state(std::int64_t user_id) {

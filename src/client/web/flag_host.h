@@ -49,7 +49,7 @@ public:
     double elapsed() override;
 
 private:
-    void define_named(std::string_view prefix, std::string_view name, std::string_view fallback);
+    void define_named(std::string_view prefix, std::string_view name, flags::Value fallback);
 
     std::shared_ptr<flags::Flags> flags_;
     std::shared_ptr<voicechat::Book> voice_;

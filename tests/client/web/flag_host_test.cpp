@@ -35,7 +35,7 @@ TEST_F(ScriptHost, RepairsTextButNotAssetsAndPostsWithTheTicket) {
     EXPECT_EQ(host.fetch_asset(url).value(), (base::Bytes{'a', 0x89}));
 }
 
-TEST_F(ScriptHost, DefinesAFlagOnceAndTypesItByItsText) {
+TEST_F(ScriptHost, DefinesAFlagOnceAndOfTheKindAsked) {
     EXPECT_EQ(host.flag("FFlagFresh"), std::nullopt);
     host.define_flag("Fresh", false);
     host.define_flag("Fresh", true);
@@ -47,9 +47,9 @@ TEST_F(ScriptHost, DefinesAFlagOnceAndTypesItByItsText) {
     EXPECT_EQ(host.text_flag("Short"), "word");
     EXPECT_EQ(host.int_flag("Short"), std::nullopt);
 
-    host.define_text("Digits", "12");
-    EXPECT_EQ(host.text_flag("FStringDigits"), std::nullopt);
-    EXPECT_EQ(host.int_flag("FStringDigits"), 12);
+    host.define_text("Digits", "007");
+    EXPECT_EQ(host.text_flag("FStringDigits"), "007");
+    EXPECT_EQ(host.int_flag("FStringDigits"), std::nullopt);
     EXPECT_EQ(host.flag("FStringDigits"), false);
 }
 
