@@ -18,7 +18,7 @@ ScriptPlace::ScriptPlace(dod::dom::Dom tree, script::vm::Role role)
       runtime(script::runtime::Runtime::with_host(std::move(tree), host)),
       vm(checked(script::vm::Vm::with_runtime(role, runtime, script::vm::default_identity(role)))) {}
 
-std::string ScriptPlace::eval(std::string_view source, script::Origin origin) const {
+std::string eval_in(const script::vm::Vm& vm, std::string_view source, script::Origin origin) {
     const auto chunk = script::compile_with_debug(source, origin);
     if (!chunk) return "error: " + chunk.error().text;
     const auto text = vm.eval_string("eval", *chunk);

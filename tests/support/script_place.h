@@ -10,6 +10,9 @@
 
 namespace support {
 
+/// Runs source at once in the state's globals, and answers its first result as text, or "error: " and why.
+std::string eval_in(const script::vm::Vm& vm, std::string_view source, script::Origin origin);
+
 /// A runtime with a recording host, and one script state on it.
 class ScriptPlace {
 public:
@@ -20,9 +23,10 @@ public:
     script::Context context() const { return vm.context(); }
     script::scheduler::Scheduler& scheduler() const { return runtime->scheduler(); }
 
-    /// Runs source at once in the state's globals, and answers its first result as text, or "error: " and
-    /// why.
-    std::string eval(std::string_view source, script::Origin origin = script::Origin::Client) const;
+    /// `eval_in` this place's state.
+    std::string eval(std::string_view source, script::Origin origin = script::Origin::Client) const {
+        return eval_in(vm, source, origin);
+    }
 
     /// Queues source as a script without a parent; it starts at the next frame. Fatal if it does not compile.
     void start(std::string_view source, script::Origin origin = script::Origin::Client,

@@ -1,9 +1,9 @@
-#include "render/gpu/offscreen_window.h"
 #include "render/gpu/stage.h"
 #include "render/images/decode.h"
 #include "render/scene/terrain.h"
 #include "support/gui_tree.h"
 #include "support/land.h"
+#include "support/offscreen_window.h"
 #include "support/studio.h"
 
 namespace render {
@@ -228,7 +228,7 @@ TEST_F(Surfaces, PicturesAreCutToSizeAndAWindowShowsTheSameWithItsGui) {
 
     scene.solids.push_back({.colour = kRed, .position = {0, 0, -8}, .size = {6, 1, 6}});
     scene.gui.push_back({.position = {0, 0}, .size = {10, 10}, .background = kGreen});
-    const auto window = std::make_shared<OffscreenWindow>(128, 96);
+    const auto window = std::make_shared<support::OffscreenWindow>(128, 96);
     Renderer on_window = Renderer::from_parts(window).value();
     ASSERT_TRUE(on_window.encode(scene, camera, {128, 96, 2}));
     const Shot shown{window->shown(), camera};

@@ -7,7 +7,7 @@
 #include "platform/graphics_context.h"
 #include "render/images/picture.h"
 
-namespace render {
+namespace support {
 
 /// Stands in for a window: a context with a framebuffer of its own.
 class OffscreenWindow final : public platform::GraphicsContext {
@@ -38,8 +38,8 @@ public:
     bool make_current() override { return eglMakeCurrent(display_, surface_, surface_, context_); }
 
     /// What the window would show.
-    images::Picture shown() {
-        images::Picture picture = images::blank_picture(width_, height_).value();
+    render::images::Picture shown() {
+        render::images::Picture picture = render::images::blank_picture(width_, height_).value();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         for (int row = 0; row < height_; ++row) {
             glReadPixels(0, height_ - 1 - row, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -57,4 +57,4 @@ private:
     EGLSurface surface_;
 };
 
-}  // namespace render
+}  // namespace support

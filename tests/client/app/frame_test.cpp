@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "client/link/connect.h"
+#include "local/playground.h"
+#include "support/app_rig.h"
+
+namespace client {
+namespace {
+
+namespace to_client = net::packet::to_client;
+using namespace std::chrono_literals;
+using support::AppRig;
+using testing::IsEmpty;
+using world::humanoid::State;
+using enum platform::KeyCode;
+
+TEST(Frame, KeysFlyTheCameraUntilTheWorldComesAndThenWalkTheCharacter) {
+    AppRig rig;
+    const world::math::Vec3 start = rig.game().cameras.free.position;
+    rig.key(KeyW, true);
+    rig.now += 10s;
+    rig.run_frames();
+    EXPECT_NEAR((rig.game().cameras.free.position - start).length(), 4, 1e-3)
+        << "a long pause counts as 0.1 s";
+    rig.key(KeyW, false);
+
+    rig.join();
+    rig.run_frames(30);
+    rig.key(KeyW, true);
+    rig.run_frames(60);
+    EXPECT_NEAR(rig.humanoid().position.horizontal().length(), 15, 1.5);
+    EXPECT_EQ(rig.eval("return game.Players.LocalPlayer.Character.HumanoidRootPart.CFrame.p.Magnitude > 13"),
+              "true");
+
+    rig.key(Space, true);
+    rig.run_frames(10);
+    EXPECT_GT(rig.humanoid().position.y, 7);
+    EXPECT_THAT(rig.game().core->runtime->scheduler().errors(), IsEmpty());
+}
+
+TEST(Frame, AFallOutOfTheWorldEndsInANewCharacterFiveSecondsLater) {
+    for (const bool auto_loads : {true, false}) {
+        AppRig rig;
+        rig.join();
+        rig.eval(auto_loads ? "" : "game.Players.CharacterAutoLoads = false");
+        rig.run_frames();
+        const auto first = rig.game().character.model();
+        rig.receive(to_client::Teleport{.position = {0, -600, 0}});
+        rig.run_frames(2);
+        ASSERT_EQ(rig.humanoid().state, State::Dead);
+        EXPECT_EQ(rig.eval("return game.Players.LocalPlayer.Character == nil"), "true");
+
+        // The spawn point moves, and the humanoid stays dead.
+        rig.receive(to_client::Teleport{.position = {20, 3, 0}});
+        rig.run_frames(290);
+        EXPECT_EQ(rig.humanoid().state, State::Dead);
+        rig.run_frames(20);
+        EXPECT_EQ(rig.humanoid().state != State::Dead, auto_loads);
+        EXPECT_EQ(rig.game().character.model().has_value(), auto_loads);
+        EXPECT_NE(rig.game().character.model(), first);
+    }
+}
+
+TEST(Frame, NumbersThatAreNotFiniteReachNeitherTheHumanoidNorTheCamera) {
+    AppRig rig;
+    rig.join();
+    rig.run_frames(5);
+    ASSERT_EQ(rig.eval(R"(game:GetService("RunService").Heartbeat:Connect(function()
+        local humanoid = game.Players.LocalPlayer.Character.Humanoid
+        humanoid.WalkSpeed = 0 / 0
+        humanoid:Move(Vector3.new(math.huge, 0, 1))
+        workspace.CurrentCamera.FieldOfView = 0 / 0
+        workspace.CurrentCamera.CFrame = CFrame.new(0 / 0, 0, 0)
+    end))"),
+              "");
+    rig.run_frames(20);
+    EXPECT_TRUE(rig.humanoid().position.is_finite());
+    EXPECT_TRUE(rig.game().cameras.render_camera().eye.is_finite());
+}
+
+TEST(Frame, WithoutALinkScriptsRequestsAreDropped) {
+    AppRig rig;
+    script::runtime::Runtime& runtime = *rig.game().core->runtime;
+    runtime.say("hello");
+    runtime.do_verb("Exit");
+    rig.run_frames();
+    EXPECT_THAT(runtime.take_said(), IsEmpty());
+    EXPECT_THAT(runtime.take_verbs(), IsEmpty());
+    EXPECT_EQ(rig.exit_code, std::nullopt);
+}
+
+TEST(Frame, TheTitleShowsTheFrameRateOnlyWhileTracing) {
+    AppRig rig;
+    rig.open_window();
+    for (const auto& [tracing, title] : {std::pair(true, "Tarnel  1 fps  0 parts"), {false, "Tarnel"}}) {
+        tracing ? setenv("TARNEL_TRACE", "", 1) : unsetenv("TARNEL_TRACE");
+        for (int frame = 0; frame < 2; ++frame) {
+            rig.now += 1s;
+            rig.app->redraw(rig);
+        }
+        EXPECT_EQ(rig.window->title, title);
+    }
+}
+
+TEST(Frame, EveryWayOutTellsTheServer) {
+    const std::pair<const char*, void (*)(AppRig&)> ways[] = {
+        {"closing", [](AppRig& rig) { rig.send(platform::event::CloseRequested{}); }},
+        {"the verb", [](AppRig& rig) { rig.game().core->runtime->do_verb("Exit"); }},
+        {"the quit file", [](AppRig& rig) { (void)base::write_file(rig.home / "tarnel-player.quit", {}); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        local::GameServer server;
+        AppRig rig;
+        rig.app->go_online(connection::connect_with({server.address(), server.identity(), "Ada"}).value(),
+                           "Ada");
+        rig.game().core->runtime->say("goodbye");
+        rig.run_frames();
+        leave(rig);
+        rig.run_frames();
+        EXPECT_EQ(rig.exit_code, 0);
+        rig.app.reset();
+
+        const auto visit = server.wait_for(101, &local::Visit::left);
+        ASSERT_TRUE(visit);
+        EXPECT_THAT(visit->chat, testing::ElementsAre("goodbye"));
+    }
+}
+
+TEST(Frame, AScreenshotGoesToThePicturesFolderOrTellsWhyNot) {
+    local::GameServer server;
+    AppRig rig;
+    rig.open_window();
+    rig.app->go_online(connection::over_tcp({server.address(), server.identity(), "Ada"}).value(), "Ada");
+    rig.eval("game.ScreenshotReady:Connect(function(path) _G.saved = path end)");
+    const auto shoot = [&] {
+        rig.game().core->runtime->do_verb("Screenshot");
+        rig.run_frames(2);
+    };
+
+    ASSERT_TRUE(base::write_file(rig.home / "Pictures", {}));
+    shoot();
+    EXPECT_THAT(rig.game().stage.scene.gui,
+                testing::Contains(
+                    testing::Field(&render::gui::Rect::text, testing::StartsWith("Screenshot failed: "))));
+    std::filesystem::remove(rig.home / "Pictures");
+    shoot();
+    EXPECT_THAT(base::list_folder(rig.home / "Pictures/Tarnel"),
+                testing::ElementsAre(rig.eval("return _G.saved")));
+}
+
+}  // namespace
+}  // namespace client
