@@ -27,3 +27,33 @@ test("Create sets properties, adopts children, connects events and runs its cons
     expect_error("Bad entry (true => 5) in Create body", Create("Model"), { [true] = 5 })
     expect_eq(utility.Help(utility.MakeWedge), assert(utility.Help("MakeWedge")))
 end)
+
+test("LoadLibrary knows the utility module alone", function()
+    assert(LoadLibrary("DodUtility") == utility and LoadLibrary("Other") == nil)
+end)
+
+test("a utility signal reaches its handlers at once and its waiters after", function()
+    local signal, heard = utility.CreateSignal(), {}
+    signal:connect(error).disconnect()
+    signal:connect(function(value) table.insert(heard, value) end)
+    task.defer(function()
+        signal:fire(1)
+        signal:disconnect()
+        signal:fire(2)
+    end)
+    expect_eq({ signal:wait(), heard }, { 1, { 1 } })
+    expect_error("fire must be called with ':'", signal.fire, 1)
+end)
+
+test("a terrain selection follows its region until it is destroyed", function()
+    local region = Region3.new(Vector3.zero, Vector3.new(8, 4, 4))
+    expect_eq(utility.SelectTerrainRegion(region), nil)
+    Instance.new("Terrain", workspace)
+    local update, destroy = utility.SelectTerrainRegion(region, nil, true)
+    update(Region3.new(Vector3.zero, Vector3.new(1, 1, 1)), Color3.new(1, 0, 0))
+    local container = workspace.SelectionContainer
+    expect_eq({ container.SelectionPart.Size, container.SelectionBox.Color.R }, { Vector3.new(1, 1, 1), 1 })
+    destroy()
+    utility.SelectTerrainRegion(region, nil, false)
+    expect_eq({ workspace.SelectionContainer:GetChildren(), utility.MakeWedge(0, 0, 0) }, { {}, false })
+end)
