@@ -41,8 +41,14 @@ const bench::Figure kMath("script: math in a script's environment, over plain Lu
 
 double units_in_a_large_tree(std::string_view statement) {
     const ScriptPlace place;
-    place.eval("for _ = 1, 100000 do Instance.new('Part', workspace) end");
+    place.eval(R"(
+        for _ = 1, 100000 do Instance.new("Part", workspace) end
+        for _, name in { "Players", "Lighting", "ReplicatedFirst", "ReplicatedStorage", "StarterGui", "StarterPack",
+            "StarterPlayer", "SoundService", "Teams", "Chat", "CoreGui", "GuiService", "UserInputService" } do
+            game:GetService(name)
+        end)");
     return bench::script_units(place, R"(
+        local run = game:GetService("RunService")
         local part = Instance.new("Part", workspace)
         part.Size, part.CFrame, part.CanCollide, part.Transparency = Vector3.zero, CFrame.new(), true, 0.5)",
                                statement);
@@ -53,5 +59,20 @@ const bench::Figure kRead("script: a property read, in units", bench::at_most(1.
 
 const bench::Figure kWrite("script: a property write that nobody hears, in units", bench::at_most(2.5),
                            [] { return units_in_a_large_tree("part.Transparency = _"); });
+
+const bench::Figure kIsA("script: IsA, in units", bench::at_most(2.5),
+                         [] { return units_in_a_large_tree("sink = part:IsA('BasePart')"); });
+
+const bench::Figure kLifetime("script: Instance.new, parenting and Destroy, in units", bench::at_most(25),
+                              [] {
+                                  return units_in_a_large_tree(
+                                      "sink = Instance.new('Part') sink.Parent = workspace sink:Destroy()");
+                              });
+
+const bench::Figure kGetService("script: GetService, in units", bench::at_most(3),
+                                [] { return units_in_a_large_tree("sink = game:GetService('RunService')"); });
+
+const bench::Figure kIsClient("script: IsClient, in units", bench::at_most(3),
+                              [] { return units_in_a_large_tree("sink = run:IsClient()"); });
 
 }  // namespace

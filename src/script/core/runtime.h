@@ -16,6 +16,7 @@
 #include "script/core/input_objects.h"
 #include "script/core/raycast.h"
 #include "script/core/scheduler.h"
+#include "script/core/service_cache.h"
 #include "script/core/signals.h"
 #include "script/core/tween.h"
 #include "script/host/host.h"
@@ -90,6 +91,7 @@ public:
     signal::Signals& signals() { return signals_; }
     memorystore::Memory& memory() { return memory_; }
     bridge::MemberCache& members() { return members_; }
+    ServiceCache& services() { return services_; }
     InputObjects& input_objects() { return input_objects_; }
     raycast::Boxes& boxes() { return boxes_; }
 
@@ -228,6 +230,7 @@ private:
     signal::Signals signals_;
     memorystore::Memory memory_;
     bridge::MemberCache members_;
+    ServiceCache services_;
     InputObjects input_objects_;
     raycast::Boxes boxes_;
     tween::Tweens tweens_;

@@ -16,6 +16,8 @@ dod::Id provider(const Handle& self) {
 
 std::optional<Handle> find_service(const Handle& self, Key name) {
     if (!is_service_name(name.text)) return std::nullopt;
+    if (const auto service = self.runtime().services().find(self.dom(), name)) return self.child(*service);
+    // A tree without a DataModel has its services under the receiver.
     return self.child(self.dom().find_child(provider(self), name.text));
 }
 

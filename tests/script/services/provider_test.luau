@@ -7,6 +7,8 @@ test("a service is found by name, or made once and silently", function()
     local folder = Instance.new("Folder", game)
     folder.Name = "Lighting"
     expect_eq(game:GetService("Lighting"), folder)
+    players.Name = "Lighting"
+    expect_eq({ game:GetService("Lighting"), game:FindService("Players") }, { players })
     assert(game:GetService(string.rep("x", 128)))
     for _, name in { "", string.rep("x", 129) } do
         folder.Name = name

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "dod/dom.h"
+#include "script/binding/read.h"
+
+namespace script::runtime {
+
+/// Remembers where each service was found, for as long as the tree keeps its shape.
+class ServiceCache {
+public:
+    /// The first child of that name below the first DataModel, if there is either.
+    std::optional<dod::Id> find(const dod::dom::Dom& dom, Key name);
+
+private:
+    struct Entry {
+        dod::dom::Revision structure = 0;
+        std::optional<dod::Id> service;
+    };
+
+    /// By the atom of the name.
+    std::vector<Entry> entries_;
+};
+
+}  // namespace script::runtime
