@@ -1,7 +1,6 @@
 #include "render/gpu/layer.h"
 
 #include <functional>
-#include <limits>
 #include <map>
 #include <tuple>
 
@@ -95,7 +94,7 @@ void Layer::rebuild(std::span<const std::optional<Item>> items, FrameStats& stat
         items_.push_back(item);
         if (stage != Stage::Translucent) records.push_back(item.record);
     }
-    for (Cluster& cluster : clusters_) measure(cluster);
+    index_clusters();
     fill(records_, GL_ARRAY_BUFFER, std::as_bytes(std::span(records)), GL_DYNAMIC_DRAW);
     stats.geometry_bytes += records.size() * sizeof(Record);
 }
@@ -106,7 +105,8 @@ bool Layer::patch(std::uint32_t index, const std::optional<Item>& item, FrameSta
     if (items_[slot].look != item->look) return false;
 
     items_[slot] = *item;
-    measure(*std::prev(std::ranges::upper_bound(clusters_, slot, {}, &Cluster::first)));
+    const auto cluster = std::prev(std::ranges::upper_bound(clusters_, slot, {}, &Cluster::first));
+    bounds_.set(cluster - clusters_.begin(), bounds_of(*cluster));
     if (item->look.stage == Stage::Translucent) return true;
     glBindBuffer(GL_ARRAY_BUFFER, records_.name());
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(slot * sizeof(Record)), sizeof(Record),
@@ -115,30 +115,46 @@ bool Layer::patch(std::uint32_t index, const std::optional<Item>& item, FrameSta
     return true;
 }
 
-void Layer::measure(Cluster& cluster) const {
-    cluster.bounds = items_[cluster.first].bounds;
-    for (const Item& item : std::span(items_).subspan(cluster.first, cluster.count))
-        cluster.bounds = joined(cluster.bounds, item.bounds);
+void Layer::index_clusters() {
+    std::vector<Box> boxes(clusters_.size());
+    for (std::size_t next = clusters_.size(); next > 0; --next) {
+        Cluster& cluster = clusters_[next - 1];
+        const bool goes_on =
+            next < clusters_.size() && items_[clusters_[next].first].look == items_[cluster.first].look;
+        cluster.look_ends = goes_on ? clusters_[next].look_ends : next;
+        boxes[next - 1] = bounds_of(cluster);
+    }
+    bounds_ = BoxTree(std::move(boxes));
 }
 
-std::span<const Layer::Cluster> Layer::clusters_of(Stage stage) const {
-    return std::ranges::equal_range(clusters_, stage, {},
-                                    [&](const Cluster& cluster) { return items_[cluster.first].look.stage; });
+Box Layer::bounds_of(const Cluster& cluster) const {
+    Box bounds = items_[cluster.first].bounds;
+    for (const Item& item : std::span(items_).subspan(cluster.first, cluster.count))
+        bounds = joined(bounds, item.bounds);
+    return bounds;
+}
+
+BoxTree::Range Layer::clusters_of(Stage stage) const {
+    const auto found = std::ranges::equal_range(
+        clusters_, stage, {}, [&](const Cluster& cluster) { return items_[cluster.first].look.stage; });
+    const auto first = static_cast<std::size_t>(found.begin() - clusters_.begin());
+    return {first, first + found.size()};
 }
 
 void Layer::collect(Stage stage, const Volume& volume, bool shape_only, std::vector<Run>& runs) const {
     const std::size_t from = runs.size();
-    for (const Cluster& cluster : clusters_of(stage)) {
-        if (!volume.meets(cluster.bounds)) continue;
-        Look look = items_[cluster.first].look;
-        if (shape_only) look = shape_of(look);
-        if (runs.size() > from && runs.back().look == look &&
-            runs.back().first + runs.back().count == cluster.first) {
-            runs.back().count += cluster.count;
-        } else {
-            runs.push_back({look, &records_, cluster.first, cluster.count});
+    const auto add = [&](const Cluster& first, const Cluster& last) {
+        const Look look = shape_only ? shape_of(items_[first.first].look) : items_[first.first].look;
+        const bool goes_on = runs.size() > from && runs.back().look == look &&
+                             runs.back().first + runs.back().count == first.first;
+        if (!goes_on) runs.push_back({look, &records_, first.first});
+        runs.back().count += last.first + last.count - first.first;
+    };
+    bounds_.find(clusters_of(stage), volume, [&](BoxTree::Range seen) {
+        for (std::size_t at = seen.first; at < seen.end; at = clusters_[at].look_ends) {
+            add(clusters_[at], clusters_[std::min(clusters_[at].look_ends, seen.end) - 1]);
         }
-    }
+    });
     bridge_gaps(runs, from, shape_only ? kSpareShadowCalls : kSpareCalls);
     for (Run& run : std::span(runs).subspan(from)) {
         const Box& last = items_[run.first + run.count - 1].bounds;
@@ -155,20 +171,16 @@ void Layer::find_casters(const Volume& volume, std::vector<Run>& runs) const {
 }
 
 void Layer::find_translucent(const Volume& volume, std::vector<const Item*>& found) const {
-    for (const Cluster& cluster : clusters_of(Stage::Translucent)) {
-        if (!volume.meets(cluster.bounds)) continue;
-        for (const Item& item : std::span(items_).subspan(cluster.first, cluster.count)) {
-            if (volume.meets(item.bounds)) found.push_back(&item);
+    bounds_.find(clusters_of(Stage::Translucent), volume, [&](BoxTree::Range seen) {
+        const Cluster& last = clusters_[seen.end - 1];
+        for (std::uint32_t slot = clusters_[seen.first].first; slot < last.first + last.count; ++slot) {
+            if (volume.meets(items_[slot].bounds)) found.push_back(&items_[slot]);
         }
-    }
+    });
 }
 
 float Layer::distance_from(Vec3 point) const {
-    float nearest = std::numeric_limits<float>::infinity();
-    for (const Cluster& cluster : clusters_of(Stage::Opaque)) {
-        nearest = std::min(nearest, (point.clamp(cluster.bounds.min, cluster.bounds.max) - point).length());
-    }
-    return nearest;
+    return bounds_.distance_from(clusters_of(Stage::Opaque), point);
 }
 
 }  // namespace render::gpu

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "render/gpu/box_tree.h"
 #include "render/gpu/item.h"
 #include "render/gpu/volume.h"
 #include "render/scene/tracked.h"
@@ -57,21 +58,25 @@ public:
 private:
     /// A few neighbouring items of one look, culled as one.
     struct Cluster {
-        world::math::Box bounds;
         std::uint32_t first = 0;
         std::uint32_t count = 0;
+        /// The index of the first cluster of the next look.
+        std::size_t look_ends = 0;
     };
 
     void rebuild(std::span<const std::optional<Item>> items, FrameStats& stats);
+    void index_clusters();
     /// False when the item no longer belongs where it was.
     bool patch(std::uint32_t index, const std::optional<Item>& item, FrameStats& stats);
-    void measure(Cluster& cluster) const;
-    std::span<const Cluster> clusters_of(Stage stage) const;
+    world::math::Box bounds_of(const Cluster& cluster) const;
+    BoxTree::Range clusters_of(Stage stage) const;
     void collect(Stage stage, const Volume& volume, bool shape_only, std::vector<Run>& runs) const;
 
     Buffer records_;
     std::vector<Item> items_;
     std::vector<Cluster> clusters_;
+    /// One box for each cluster.
+    BoxTree bounds_;
     /// For each index of the list, its place in `items_`.
     std::vector<std::optional<std::uint32_t>> slots_;
     std::uint64_t revision_ = 0;

@@ -30,16 +30,22 @@ public:
     }
 
     /// False only when no point of the box is inside.
-    bool meets(const world::math::Box& box) const {
+    bool meets(const world::math::Box& box) const { return is_inside(box, 1); }
+
+    /// Whether all of the box is inside.
+    bool holds(const world::math::Box& box) const { return is_inside(box, -1); }
+
+private:
+    /// Whether, for each plane, the innermost corner (1) or the outermost (-1) lies on its inner side.
+    bool is_inside(const world::math::Box& box, float corner) const {
         const world::math::Vec3 centre = box.centre() - eye_;
-        const world::math::Vec3 half = (box.max - box.min) * 0.5f;
+        const world::math::Vec3 half = (box.max - box.min) * (0.5f * corner);
         for (const Vec4& plane : planes_) {
             if (plane.xyz.dot(centre) + plane.xyz.abs().dot(half) + plane.w < 0) return false;
         }
         return true;
     }
 
-private:
     std::array<Vec4, 6> planes_;
     world::math::Vec3 eye_;
 };
