@@ -20,24 +20,14 @@ void load_font(render::Renderer& renderer, const base::Path& content) {
     auto baked = render::text::bake_all(content);
     if (!baked) return base::print_error("font: " + baked.error());
 
-    renderer.font = std::make_shared<const render::text::Font>(*std::move(baked));
-    base::print(fmt::format("font: {} glyphs from {}", renderer.font->glyph_count(), file->string()));
-    script::gui_query::use_font([font = renderer.font](std::string_view text, float size) {
-        const auto [width, height] = font->measure(text, size);
-        return dod::types::Vector2{width, height};
-    });
+    base::print(fmt::format("font: {} glyphs from {}", baked->glyph_count(), file->string()));
+    use_font(renderer, *std::move(baked));
 }
 
 void load_sky_and_surfaces(render::Renderer& renderer, const base::Path& folder, const base::Path& content) {
-    auto sky = render::sky::find_platform_sky(folder);
-    if (!sky) sky = render::sky::find_sky_root(content);
+    const auto sky = find_sky(folder, content);
     if (!sky) return base::print("sky: no sky textures found");
-    const std::string prefix = render::sky::prefix_for(*sky);
-    const auto faces = render::sky::load_faces(*sky, prefix);
-    if (!faces) return base::print_error("sky: " + faces.error());
-
-    renderer.load_sky(*faces);
-    base::print(fmt::format("sky: {} {}px from {}", prefix, faces->size, sky->string()));
+    if (!load_sky(renderer, *sky)) return;
     load_celestial(renderer, content);
 
     const base::Path platform_folder = sky->parent_path().parent_path();
@@ -50,6 +40,41 @@ void load_sky_and_surfaces(render::Renderer& renderer, const base::Path& folder,
 }
 
 }  // namespace
+
+void use_font(render::Renderer& renderer, render::text::Font font) {
+    renderer.font = std::make_shared<const render::text::Font>(std::move(font));
+    script::gui_query::use_font([font = renderer.font](std::string_view text, float size) {
+        const auto [width, height] = font->measure(text, size);
+        return dod::types::Vector2{width, height};
+    });
+}
+
+std::optional<base::Path> find_sky(const base::Path& folder, const base::Path& content) {
+    const auto sky = render::sky::find_platform_sky(folder);
+    return sky ? sky : render::sky::find_sky_root(content);
+}
+
+bool load_sky(render::Renderer& renderer, const base::Path& sky) {
+    const std::string prefix = render::sky::prefix_for(sky);
+    const auto faces = render::sky::load_faces(sky, prefix);
+    if (!faces) {
+        base::print_error("sky: " + faces.error());
+        return false;
+    }
+    renderer.load_sky(*faces);
+    base::print(fmt::format("sky: {} {}px from {}", prefix, faces->size, sky.string()));
+    return true;
+}
+
+void load_studs(render::Renderer& renderer, const base::Path& folder) {
+    const auto studs = renderer.load_studs_from(folder);
+    base::print(studs ? fmt::format("studs: {}x{} atlas", (*studs)[0], (*studs)[1])
+                      : "studs: no atlas found, parts will be plain");
+}
+
+void load_particles(render::Renderer& renderer, const base::Path& content) {
+    base::print(fmt::format("particles: {} sheets", renderer.load_particles_from(content)));
+}
 
 void load_celestial(render::Renderer& renderer, const base::Path& content) {
     const auto sun = base::read_file(content / "sky/sun.jpg");
@@ -66,10 +91,8 @@ void load_renderer_assets(render::Renderer& renderer, const base::Path& folder, 
     load_font(renderer, *content);
     load_sky_and_surfaces(renderer, folder, *content);
 
-    const auto studs = renderer.load_studs_from(folder);
-    base::print(studs ? fmt::format("studs: {}x{} atlas", (*studs)[0], (*studs)[1])
-                      : "studs: no atlas found, parts will be plain");
-    base::print(fmt::format("particles: {} sheets", renderer.load_particles_from(*content)));
+    load_studs(renderer, folder);
+    load_particles(renderer, *content);
     if (const auto side = render::boot::load_place_sky(renderer, place, resolver)) {
         logfile::report(Level::Info, fmt::format("sky: the place brings its own, {}px", *side));
     }

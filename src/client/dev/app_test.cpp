@@ -9,6 +9,7 @@
 #include "client/coregui/corescripts.h"
 #include "client/coregui/staged_app.h"
 #include "client/coregui/start.h"
+#include "client/dev/unattended.h"
 #include "client/web/flag_host.h"
 #include "mobile/app.h"
 
@@ -19,6 +20,7 @@ using base::print;
 using script::Origin;
 using script::runtime::Runtime;
 using script::vm::Vm;
+using unattended::give_up;
 using Arguments = std::span<const std::string>;
 
 constexpr std::uint64_t kFrames = 240;
@@ -116,18 +118,13 @@ void run_the_app(const std::shared_ptr<Runtime>& runtime, const base::Path& app,
     probe(*vm, arguments);
 }
 
-int refuse(std::string_view why) {
-    base::print_error(why);
-    return 1;
-}
-
 }  // namespace
 
 int app_test(const base::Path& executable_folder, Arguments arguments) {
-    const base::Path content = TRY_OR(refuse("no content folder next to the executable"),
+    const base::Path content = TRY_OR(give_up("no content folder next to the executable"),
                                       corescripts::content_root(executable_folder));
     const base::Path app =
-        TRY_OR(refuse("the lua app is not staged under " + content.string()), mobile::app::root_in(content));
+        TRY_OR(give_up("the lua app is not staged under " + content.string()), mobile::app::root_in(content));
     check_the_app(app);
     check_the_packages(content);
 

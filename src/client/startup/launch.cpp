@@ -43,6 +43,18 @@ std::optional<base::Path> Launch::place_file() const {
     return std::nullopt;
 }
 
+std::optional<base::Path> Launch::place_to_draw() const {
+    for (const std::string& argument : arguments) {
+        if (argument.ends_with(".dodl") || argument.ends_with(".dodlx")) return argument;
+    }
+    return std::nullopt;
+}
+
+base::Path Launch::picture(std::string_view name, std::string_view fallback) const {
+    const std::string word = TRY_OR(fallback, after(name));
+    return names_a_place_file(word) ? fallback : word;
+}
+
 std::string_view Launch::site_base() const {
     return wanted ? std::string_view(wanted->base) : base::kSiteBase;
 }

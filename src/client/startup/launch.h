@@ -43,6 +43,12 @@ public:
     /// The first argument that is no switch and names a place or model file.
     std::optional<base::Path> place_file() const;
 
+    /// The first argument that names a place file; a model file will not do.
+    std::optional<base::Path> place_to_draw() const;
+
+    /// The picture to write: the argument after `name`, unless that would overwrite a place or a model.
+    base::Path picture(std::string_view name, std::string_view fallback) const;
+
     /// The base address of the site: the join's, or else the built-in one.
     std::string_view site_base() const;
 

@@ -6,6 +6,8 @@
 #include "base/print.h"
 #include "client/app/app.h"
 #include "client/dev/app_test.h"
+#include "client/dev/screenshot.h"
+#include "client/dev/walk_test.h"
 #include "client/link/connect.h"
 #include "client/startup/content_folders.h"
 #include "client/startup/install.h"
@@ -35,6 +37,12 @@ struct DevelopmentRun {
 /// The first that the arguments name is the one that runs.
 constexpr DevelopmentRun kDevelopmentRuns[] = {
     {"--app-test", [](const Launch& launch) { return app_test(launch.folder, launch.arguments); }},
+    {"--walk-test",
+     [](const Launch& launch) { return walk_test(launch, launch.picture("--walk-test", "walk.png")); }},
+    {"--screenshot",
+     [](const Launch& launch) {
+         return screenshot(launch, launch.place_to_draw(), launch.picture("--screenshot", "screenshot.png"));
+     }},
 };
 
 std::unique_ptr<platform::EventLoop> an_event_loop() {
