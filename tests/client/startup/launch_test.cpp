@@ -22,6 +22,18 @@ TEST(Launch, TheSiteOutranksTheJoinAndTheJoinTheDevelopersChoiceOfCoreScripts) {
     EXPECT_EQ(launch.wanted_coregui().year(), 2020);
 }
 
+TEST(Launch, APictureNeverTakesTheNameOfAPlaceOrAModel) {
+    const auto picture = [](std::vector<std::string> arguments) {
+        return Launch(std::move(arguments), {}, true).picture("--screenshot", "default.png");
+    };
+    EXPECT_EQ(picture({"level.dodl", "--screenshot", "mine.png"}), "mine.png");
+    EXPECT_EQ(picture({"--screenshot"}), "default.png");
+    for (const char* file : {"level.dodl", "level.dodlx", "hat.dodm", "hat.dodmx"}) {
+        EXPECT_EQ(picture({"--screenshot", file}), "default.png");
+    }
+    EXPECT_EQ(Launch({"hat.dodm", "level.dodlx", "other.dodl"}, {}, true).place_to_draw(), "level.dodlx");
+}
+
 TEST(Install, NamesTheFirstThingThatIsMissing) {
     const support::TempFolder root;
     const std::pair<const char*, const char*> steps[] = {
