@@ -52,6 +52,31 @@ test("a handler taken from the stack still checks its receiver", function()
     expect_error("userdata is not expected type", stolen, forged, "X")
 end)
 
+test("the natives that word an error survive being called by its __tostring", function()
+    local event, stolen = Instance.new("BindableEvent"), {}
+    local function steal()
+        table.insert(stolen, debug.info(2, "f"))
+        table.insert(stolen, debug.info(3, "f"))
+        return "stolen"
+    end
+    event.Event:Connect(function()
+        error(setmetatable({}, { __tostring = steal }))
+    end)
+    event:Fire()
+    expect_eq({ type(stolen[1]()), type(stolen[2]()) }, { "string", "string" })
+end)
+
+test("a logged error is valid text with a short traceback", function()
+    local function dive()
+        return 1 + dive()
+    end
+    task.spawn(dive)
+    task.spawn(error, "\xFF")
+    local overflow, garbled = table.unpack(harness.take_errors())
+    local lines = string.split(overflow, "\n")
+    expect_eq({ #lines, lines[#lines], garbled }, { 66, "...", "\u{FFFD}" })
+end)
+
 test("errors are caught as text that ends with the traceback", function()
     local _, problem = pcall(Instance.new, "")
     assert(string.match(problem, "^runtime error: that is not a class name\n.*binding_test.luau:%d+.*\n$"), problem)

@@ -9,6 +9,9 @@
 namespace script::binding {
 namespace {
 
+/// Endless recursion fails 20,000 calls deep, and the output log keeps a thousand errors.
+constexpr std::size_t kMostTracebackLines = 64;
+
 /// What a native function throws into a script.
 struct Raised {
     static constexpr Tag kTag = Tag::Error;
@@ -24,7 +27,7 @@ constexpr Method kRaisedOperators[] = {
 };
 
 std::string pop_text(lua_State* thread) {
-    std::string text(Value(thread, lua_gettop(thread)).text().value_or(""));
+    std::string text = Value(thread, lua_gettop(thread)).plain_text().value_or("");
     lua_pop(thread, 1);
     return text;
 }
@@ -34,6 +37,10 @@ std::string traceback(lua_State* thread, lua_State* of) {
     luaL_traceback(thread, of, nullptr, 0);
     std::string lines = pop_text(thread);
     if (lines.ends_with('\n')) lines.pop_back();
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at] == '\n' && ++count == kMostTracebackLines) return lines.substr(0, at) + "\n...";
+    }
     return lines;
 }
 
@@ -56,6 +63,8 @@ int to_text(lua_State* thread) {
 
 /// Runs while the failed frames are still on the stack, so that the traceback shows them.
 int add_traceback(lua_State* thread) {
+    // A `__tostring` can take this function from the call stack, and call it with anything or nothing.
+    lua_settop(thread, 1);
     return push(thread, pop_error_text(thread, thread));
 }
 
