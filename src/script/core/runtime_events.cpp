@@ -31,9 +31,7 @@ void Runtime::pulse(Context context, double now) {
 }
 
 void Runtime::fire_property_changed(Context context, dod::Id id, dod::Name property) {
-    if (!signals_.knows(id)) return;
-    signals_.fire(context, id, signal::changed_event(property.text()), property.text());
-    signals_.fire(context, id, "Changed"_name, property.text());
+    signals_.fire_changed(context, id, property);
 }
 
 void Runtime::fire_child_added(Context context, dod::Id parent, dod::Id child) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMostHandlers = 4096;
 constexpr std::size_t kMostWaiting = 1024;
+constexpr std::string_view kChangedPrefix = "Changed:";
 
 void release(Context context, std::vector<Coroutine>& waiting, const scheduler::Arguments& arguments) {
     for (Coroutine& thread : waiting) context.scheduler().queue_thread(std::move(thread), arguments, 0);
@@ -20,12 +21,15 @@ void release(Context context, std::vector<Coroutine>& waiting, const scheduler::
 }  // namespace
 
 dod::Name changed_event(std::string_view property) {
-    return dod::Name(std::string("Changed:").append(property));
+    return dod::Name(std::string(kChangedPrefix).append(property));
 }
 
 Signals::Listeners& Signals::entry(dod::Id instance, dod::Name event) {
     if (instance >= known_.size()) known_.resize(std::size_t{instance} + 1);
     known_[instance] = true;
+    if (event.text().starts_with(kChangedPrefix)) {
+        changed_events_.emplace(dod::Name(event.text().substr(kChangedPrefix.size())), event);
+    }
     return entries_[instance][event];
 }
 
@@ -105,6 +109,14 @@ void Signals::deliver_now(Context context, Listeners& listeners, Values argument
         if (!outcome) base::print_error("bindable handler: " + outcome.error());
     }
     release(context, reached.waiting, std::make_shared<Values>(std::move(arguments)));
+}
+
+void Signals::fire_changed(Context context, dod::Id instance, dod::Name property) {
+    if (!knows(instance)) return;
+    if (const auto own = changed_events_.find(property); own != changed_events_.end()) {
+        fire(context, instance, own->second, property.text());
+    }
+    fire(context, instance, "Changed"_name, property.text());
 }
 
 void Signals::forget(dod::Id instance) {

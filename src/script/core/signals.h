@@ -51,6 +51,9 @@ public:
         }
     }
 
+    /// Fires the property's own signal and then Changed, each with the property's name.
+    void fire_changed(Context context, dod::Id instance, dod::Name property);
+
     /// Whether anyone ever listened to any event of the instance.
     bool knows(dod::Id instance) const { return instance < known_.size() && known_[instance]; }
 
@@ -101,6 +104,8 @@ private:
     std::unordered_map<dod::Id, std::unordered_map<dod::Name, Listeners>> entries_;
     /// By id: most writes go to instances that nobody listens to, and should not pay for a search.
     std::vector<bool> known_;
+    /// The `changed_event` of each property that anyone ever listened to, so that a write builds no text.
+    std::unordered_map<dod::Name, dod::Name> changed_events_;
     ConnectionId last_id_ = 0;
     std::uint64_t dropped_ = 0;
 };
