@@ -3,7 +3,7 @@
 
 #include "script/core/runtime.h"
 #include "script/core/tree.h"
-#include "script/values/vector3.h"
+#include "script/values/cframe.h"
 
 namespace script::runtime {
 namespace {
@@ -31,9 +31,8 @@ bool flag_or(const Instance* instance, dod::Name property, bool fallback) {
 }
 
 float finite_or(const Instance* instance, dod::Name property, float fallback) {
-    const auto number =
-        static_cast<float>(instance ? instance->number(property).value_or(fallback) : fallback);
-    return std::isfinite(number) ? number : fallback;
+    const std::optional<float> number = instance ? tree::float_of(*instance, property) : std::nullopt;
+    return number && std::isfinite(*number) ? *number : fallback;
 }
 
 std::uint32_t small_integer_or_zero(const Instance* instance, dod::Name property) {
@@ -61,8 +60,7 @@ Vector3 seen_from(const CameraSeat& camera, Vector3 direction) {
 dod::types::Rotation looking_from(Vector3 eye, Vector3 target) {
     const Vector3 back = unit_or(eye - target, 1e-6f, {0, 0, 1});
     const Vector3 right = unit_or({back.z, 0, -back.x}, kShortest, {1, 0, 0});
-    const Vector3 up = cross(back, right);
-    return {right.x, up.x, back.x, right.y, up.y, back.y, right.z, up.z, back.z};
+    return from_columns(right, cross(back, right), back);
 }
 
 std::optional<Id> Runtime::local_player() const {
@@ -133,7 +131,7 @@ std::optional<CameraSeat> Runtime::camera_seat() const {
     const CFrame frame = TRY_OR(std::nullopt, tree::placement(camera));
     const bool turns_finitely =
         std::ranges::all_of(frame.rotation, [](float entry) { return std::isfinite(entry); });
-    const Vector3 target = frame.position - Vector3{frame.rotation[2], frame.rotation[5], frame.rotation[8]};
+    const Vector3 target = frame.position + look_vector(frame);
     if (!turns_finitely || !is_finite(target)) return std::nullopt;
     return CameraSeat{frame.position, target, finite_or(&camera, "FieldOfView"_name, 70)};
 }

@@ -5,35 +5,25 @@
 
 #include <fmt/format.h>
 
+#include "script/core/tree.h"
+
 namespace script {
 namespace {
 
 using dod::Id;
 using dod::Name;
 using dod::dom::Dom;
+using tree::text_of;
 
 using Property = std::pair<Name, dod::types::Variant>;
 
 // The child of that name, whatever its class and properties, or else a new one with these.
 Id find_or_make(Dom& dom, Id parent, Name class_name, std::string_view name,
-                std::initializer_list<Property> properties = {}) {
+                std::initializer_list<Property> properties) {
     if (const auto found = dom.find_child(parent, name)) return *found;
-    const Id made = dom.insert(class_name, name, parent);
-    dom.set(made, "Name"_name, name);
+    const Id made = tree::insert_named(dom, class_name, name, parent);
     for (const auto& [property, value] : properties) dom.set(made, property, value);
     return made;
-}
-
-Id service(Dom& dom, Name class_name) {
-    const std::optional<Id> found = dom.find_class("DataModel"_name);
-    const Id game = found ? *found : dom.insert("DataModel"_name, "game");
-    return find_or_make(dom, game, class_name, class_name.text());
-}
-
-std::optional<std::string> text_of(const dod::dom::Instance& instance, Name property) {
-    if (const auto* text = instance.get_if<dod::types::String>(property)) return *text;
-    if (const auto* source = instance.get_if<dod::types::ProtectedString>(property)) return source->text;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -41,7 +31,7 @@ std::optional<std::string> text_of(const dod::dom::Instance& instance, Name prop
 namespace datastore {
 
 Id service_of(Dom& dom) {
-    return service(dom, "ZivaDirezAzazuzi"_name);
+    return tree::service_by_name(dom, "ZivaDirezAzazuzi"_name);
 }
 
 Id store_for(Dom& dom, std::string_view name, std::string_view scope, bool ordered) {
@@ -59,10 +49,10 @@ Id global_store(Dom& dom) {
 
 std::optional<host::DataStoreAt> at_of(const Dom& dom, Id id) {
     const dod::dom::Instance& store = dom.get(id);
-    std::optional<std::string> name = text_of(store, "TarnelStoreName"_name);
+    const std::optional<std::string_view> name = text_of(store, "TarnelStoreName"_name);
     if (!name) return std::nullopt;
-    return host::DataStoreAt{.name = *std::move(name),
-                             .scope = text_of(store, "TarnelStoreScope"_name).value_or("global"),
+    return host::DataStoreAt{.name = std::string(*name),
+                             .scope = std::string(text_of(store, "TarnelStoreScope"_name).value_or("global")),
                              .ordered = store.get_or("TarnelStoreOrdered"_name, false)};
 }
 
@@ -76,7 +66,7 @@ bool is_a_store(const Dom& dom, Id id) {
 namespace memorystore {
 
 Id service_of(Dom& dom) {
-    return service(dom, "MemoryStoreService"_name);
+    return tree::service_by_name(dom, "MemoryStoreService"_name);
 }
 
 Id holder_for(Dom& dom, std::string_view name, std::string_view kind) {
@@ -85,10 +75,10 @@ Id holder_for(Dom& dom, std::string_view name, std::string_view kind) {
 }
 
 std::optional<Holder> name_of(const Dom& dom, Id id) {
-    std::optional<std::string> name = text_of(dom.get(id), "TarnelMemoryName"_name);
-    std::optional<std::string> kind = text_of(dom.get(id), "TarnelMemoryKind"_name);
+    const std::optional<std::string_view> name = text_of(dom.get(id), "TarnelMemoryName"_name);
+    const std::optional<std::string_view> kind = text_of(dom.get(id), "TarnelMemoryKind"_name);
     if (!name || !kind) return std::nullopt;
-    return Holder{*std::move(name), *std::move(kind)};
+    return Holder{std::string(*name), std::string(*kind)};
 }
 
 }  // namespace memorystore

@@ -1,6 +1,7 @@
 #include "script/vm/shell.h"
 
-#include "script/core/tree.h"
+#include "script/input/guiservice.h"
+#include "script/input/service.h"
 
 namespace script::shell {
 
@@ -22,7 +23,7 @@ std::vector<Action> Shell::handle(const vm::Vm& vm, runtime::Runtime& runtime,
             case Stop: active = false; break;
             case FreeMemory: vm.collect_all(); break;
             case Back:
-                runtime.signals().fire(vm.context(), tree::service_by_name(runtime.dom(), "GuiService"_name),
+                runtime.signals().fire(vm.context(), guiservice::service_of(runtime.dom()),
                                        "ShowLeaveConfirmation"_name);
                 break;
         }
@@ -31,7 +32,7 @@ std::vector<Action> Shell::handle(const vm::Vm& vm, runtime::Runtime& runtime,
 }
 
 void Shell::touch_device(dod::dom::Dom& dom, bool has_touch) {
-    dom.set(tree::service_by_name(dom, "UserInputService"_name), "TouchEnabled"_name, has_touch);
+    input::touch_enabled(dom, has_touch);
 }
 
 }  // namespace script::shell
