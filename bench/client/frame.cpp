@@ -14,12 +14,15 @@ namespace to_client = net::packet::to_client;
 using client::connection::FromServer;
 using support::AppRig;
 
-/// Keeps the client's own progress lines out of the table of figures, and has Mesa draw nothing, so that a
-/// frame's time is what is spent outside the graphics driver.
+/// Has Mesa draw nothing, so that a frame's time is what is spent outside the graphics driver.
+void switch_the_driver_off() {
+    setenv("GALLIUM_NOOP", "1", /*replace=*/1);
+}
+
+/// Keeps the client's own progress lines out of the table of figures.
 class Quiet {
 public:
     Quiet() {
-        setenv("GALLIUM_NOOP", "1", /*replace=*/1);
         const base::Descriptor nowhere(open("/dev/null", O_WRONLY));
         for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere.get(), stream);
     }
@@ -58,6 +61,7 @@ std::deque<FromServer> converted(const AppRig& rig,
 class Crowd {
 public:
     Crowd(std::uint32_t parts, std::uint32_t players) : players_(players) {
+        switch_the_driver_off();
         rig_.open_window();
         rig_.join(town_of(parts));
         for (std::uint32_t i = 0; i < players; ++i)
@@ -138,7 +142,14 @@ const bench::Figure kMemory("client: bytes gained in each of 100,000 frames of w
                                         // Round and round, so as to stay on the floor.
                                         rig.game().cameras.turn(5, 0);
                                         rig.now += std::chrono::microseconds(16'667);
-                                        rig.app->redraw(rig);
+                                        // Drawing in software is too slow for every frame, and the driver
+                                        // that draws nothing leaks.
+                                        if (frame % 200 == 0) {
+                                            rig.app->redraw(rig);
+                                        } else {
+                                            rig.app->advance(rig);
+                                            rig.game().with_the_bodies(0);
+                                        }
                                     }
                                     rig.game().core->vm.collect_all();
                                     return static_cast<double>(bench::heap_bytes());

@@ -20,9 +20,7 @@ void identify(Dom& dom, Id player, std::string_view name, std::int64_t user_id) 
 
 void point_at_appearance(Dom& dom, Id player, std::int64_t user_id) {
     set_all(dom, player,
-            {{"CharacterAppearanceId"_name, user_id},
-             {"CharacterAppearance"_name,
-              fmt::format("{}/v1/avatar-fetch?userId={}", base::kSiteBase, user_id)}});
+            {{"CharacterAppearanceId"_name, user_id}, {"CharacterAppearance"_name, avatar_address(user_id)}});
 }
 
 void give_default_settings(Dom& dom, Id player) {
@@ -51,6 +49,10 @@ void give_folders(Dom& dom, Id player) {
 }
 
 }  // namespace
+
+std::string avatar_address(std::int64_t user_id) {
+    return fmt::format("{}/v1/avatar-fetch?userId={}", base::kSiteBase, user_id);
+}
 
 Id local_player(Dom& dom, std::string_view name, std::int64_t user_id) {
     const Id players = service(dom, "Players"_name);

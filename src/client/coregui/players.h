@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "dod/dom.h"
 #include "script/binding/context.h"
 
 namespace client::coregui {
+
+/// Where the site describes a user's avatar.
+std::string avatar_address(std::int64_t user_id);
 
 /// The Players service's LocalPlayer; made, with its settings and folders, if there is none.
 dod::Id local_player(dod::dom::Dom& dom, std::string_view name, std::int64_t user_id);

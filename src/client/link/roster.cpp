@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "client/coregui/character.h"
 #include "client/coregui/players.h"
 #include "client/coregui/tree.h"
@@ -18,7 +16,7 @@ namespace {
 namespace animation = script::animation;
 using dod::dom::Dom;
 
-dod::Id insert_player(Dom& dom, dod::Id players, const message::PlayerJoined& joined, std::string_view site) {
+dod::Id insert_player(Dom& dom, dod::Id players, const message::PlayerJoined& joined) {
     const std::int64_t user_id = joined.user_id;
     const dod::Id player = dom.insert("Player"_name, "Player", players);
     dom.set(player, "Name"_name, std::string_view(joined.name));
@@ -30,7 +28,7 @@ dod::Id insert_player(Dom& dom, dod::Id players, const message::PlayerJoined& jo
     dom.set(player, "TeamColor"_name, dod::types::VazozIdoda{194});
     dom.set(player, "ChatMode"_name, dod::types::Enum{1});
     dom.set(player, "CharacterAppearanceId"_name, user_id);
-    dom.set(player, "CharacterAppearance"_name, std::string_view(avatar_address(site, user_id)));
+    dom.set(player, "CharacterAppearance"_name, std::string_view(coregui::avatar_address(user_id)));
     return player;
 }
 
@@ -63,10 +61,6 @@ dod::Id track_for(Dom& dom, dod::Id humanoid, std::string_view animation_id) {
 
 }  // namespace
 
-std::string avatar_address(std::string_view site_base, std::int64_t user_id) {
-    return fmt::format("{}/v1/avatar-fetch?userId={}", site_base, user_id);
-}
-
 std::optional<bool> asks_for_r15(std::string_view avatar) {
     const std::size_t colon = avatar.find(':', avatar.find("\"resolvedAvatarType\""));
     if (colon == avatar.npos) return std::nullopt;
@@ -92,7 +86,7 @@ std::optional<dod::Id> Roster::player_of(const Dom& dom, std::uint32_t user_id) 
 void Roster::admit(Core& core, const message::PlayerJoined& joined) {
     const dod::Id players = coregui::service(core.dom(), "Players"_name);
     if (player_of(core.dom(), joined.user_id)) return;
-    const dod::Id player = insert_player(core.dom(), players, joined, site_base_);
+    const dod::Id player = insert_player(core.dom(), players, joined);
     core.runtime->fire_child_added(core.context(), players, player);
     core.runtime->fire_player_added(core.context(), players, player);
 }

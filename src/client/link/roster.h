@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,9 +15,6 @@ namespace client::connection {
 /// The other players as scripts see them: their Players, characters and animation tracks.
 class Roster {
 public:
-    /// Appearances are asked of the site at `site_base`.
-    explicit Roster(std::string_view site_base) : site_base_(site_base) {}
-
     /// Adds a Player and announces it, unless there is one of that id.
     void admit(Core& core, const message::PlayerJoined& joined);
 
@@ -35,14 +31,10 @@ private:
     std::optional<dod::Id> player_of(const dod::dom::Dom& dom, std::uint32_t user_id);
     std::optional<dod::Id> character_for(Core& core, dod::Id player);
 
-    std::string site_base_;
     /// Where each Player was last found. Scripts can move and renumber them, so an entry is only a hint.
     std::unordered_map<std::uint32_t, dod::Id> known_;
     Appearances appearances_;
 };
-
-/// Where the site describes a user's avatar.
-std::string avatar_address(std::string_view site_base, std::int64_t user_id);
 
 /// Whether the site's description of an avatar asks for the R15 rig or the R6 one; none when it says neither.
 std::optional<bool> asks_for_r15(std::string_view avatar);

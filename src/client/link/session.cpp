@@ -31,8 +31,7 @@ bool ends_the_link(const FromServer& message) {
 
 }  // namespace
 
-Session::Session(Game& game, const Launch& launch)
-    : game_(game), launch_(launch), roster_(launch.site_base()) {}
+Session::Session(Game& game, const Launch& launch) : game_(game), launch_(launch) {}
 
 void Session::open(std::unique_ptr<Link> link, std::string player_name) {
     link_ = std::move(link);

@@ -84,7 +84,7 @@ void Session::on(const message::Connected& connected) {
 
 void Session::welcome_the_player(Core& core) {
     const auto site_id = static_cast<std::int64_t>(launch_.wanted ? launch_.wanted->user_id : 0);
-    choose_the_rig(core, avatar_address(launch_.site_base(), site_id));
+    choose_the_rig(core, coregui::avatar_address(site_id));
     coregui::join_player(core.context(), player_name_.empty() ? "Player" : player_name_,
                          site_id >= 1 ? site_id : local_id_);
     if (const auto content = corescripts::content_root(launch_.folder)) {
