@@ -5,6 +5,7 @@
 
 #include <lz4.h>
 #include <zstd.h>
+#include <zstd_errors.h>
 
 #include "base/byte_reader.h"
 #include "base/fatal.h"
@@ -41,6 +42,11 @@ std::optional<std::uint64_t> measure_lz4(base::ByteReader block) {
     }
 }
 
+/// After such a call zstd reports no output, though it may have filled the whole buffer.
+bool failed_inside_a_frame(std::size_t outcome) {
+    return ZSTD_isError(outcome) && ZSTD_getErrorCode(outcome) != ZSTD_error_prefix_unknown;
+}
+
 }  // namespace
 
 base::Result<base::Bytes, Error> Decompressor::decompress(base::ByteView stored, std::size_t claimed_size) {
@@ -61,7 +67,7 @@ base::Result<base::Bytes, Error> Decompressor::from_zstd(base::ByteView stream) 
     while (true) {
         ZSTD_outBuffer output{step_.data(), step_.size(), 0};
         const std::size_t awaited = ZSTD_decompressStream(zstd_.get(), &output, &input);
-        TRY(bytes_.spend(output.pos));
+        TRY(bytes_.spend(failed_inside_a_frame(awaited) ? output.size : output.pos));
         if (ZSTD_isError(awaited)) break;
         base::append(content, base::ByteView(step_).first(output.pos));
         if (input.pos < input.size) continue;

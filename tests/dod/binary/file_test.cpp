@@ -127,11 +127,13 @@ TEST(BinaryFile, ASmallFileCannotAskForAHugePlace) {
     const std::string instances = compressed("INST", zstd(inst_payload(0, "A", mebibyte)), 0);
     const std::string values = compressed("PROP", zstd(prop_payload(0, "X", 2, mebibyte)), 0);
     const std::string failing = compressed("JUNK", zstd(mebibyte) + "junk", 0);
+    // 131,071 times one byte, then a block of the reserved type.
+    const std::string failing_late = compressed("JUNK", hex("28B52FFD 00 58  FAFF0F 61  070000"), 0);
     const std::string swelling =
         compressed("JUNK", hex("1F 61 0100") + std::string(1'100'000, '\xFF') + hex("00 00"), ~0u);
 
     for (const std::string& chunks : {instances + inst(1, "B", "00"), instances + repeated(values, 17),
-                                      repeated(failing, 257), swelling}) {
+                                      repeated(failing, 257), repeated(failing_late, 2049), swelling}) {
         EXPECT_EQ(error_of(header() + chunks), "the place is too large");
     }
     EXPECT_EQ(error_of(header() + repeated(failing, 256)), "none");
