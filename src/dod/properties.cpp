@@ -3,66 +3,127 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <memory>
 
 namespace dod::dom {
 namespace {
 
-constexpr std::size_t kLongestScan = 48;
+using types::Variant;
+
 constexpr std::uint32_t kVacant = std::numeric_limits<std::uint32_t>::max();
+
+static_assert(2 * sizeof(Name) % alignof(Variant) == 0);
+
+/// At least half of the slots stay vacant.
+std::size_t slots_for(std::size_t capacity) {
+    return std::bit_ceil(2 * capacity);
+}
 
 }  // namespace
 
-bool Properties::assign(Name name, types::Variant&& value) {
-    if (auto* stored = const_cast<types::Variant*>(find(name))) {
+Properties::Properties(const Properties& other) {
+    reserve(other.size());
+    for (const auto& [name, value] : other) append(name, Variant(value));
+}
+
+bool Properties::assign(Name name, Variant&& value) {
+    if (auto* stored = const_cast<Variant*>(find(name))) {
         const bool differs = *stored != value;
         *stored = std::move(value);
+        note_owner(stored - values());
         return differs;
     }
-    // Most of a tree's memory is here, so grow more gently than by doubling.
-    if (items_.size() == items_.capacity()) reserve(size() + std::max<std::size_t>(4, size() / 2));
-    items_.emplace_back(name, std::move(value));
-
-    if (size() * 2 <= index_.size()) {
-        index_[slot_of(name)] = static_cast<std::uint32_t>(size() - 1);
-    } else if (size() > kLongestScan) {
-        rebuild_index();
-    }
+    if (size_ == capacity_) grow();
+    append(name, std::move(value));
     return true;
 }
 
 bool Properties::erase(Name name) {
     if (!find(name)) return false;
-    items_.erase(std::ranges::find(items_, name, &Property::name));
-    if (!index_.empty()) rebuild_index();
+    Properties rest;
+    rest.reserve(capacity_);
+    for (std::uint32_t position = 0; position < size_; ++position) {
+        if (names_[position] != name) rest.append(names_[position], std::move(values()[position]));
+    }
+    swap(rest);
     return true;
 }
 
-std::vector<const Property*> Properties::sorted() const {
-    std::vector<const Property*> properties;
+void Properties::reserve(std::size_t count) {
+    if (count <= capacity_) return;
+    Properties larger;
+    larger.capacity_ = static_cast<std::uint32_t>(count + count % 2);
+    const std::size_t slots = larger.is_indexed() ? slots_for(larger.capacity_) : 0;
+    larger.names_ = static_cast<Name*>(operator new(larger.capacity_ * (sizeof(Name) + sizeof(Variant)) +
+                                                    slots * sizeof(kVacant)));
+    if (larger.is_indexed()) std::ranges::fill(larger.index(), kVacant);
+
+    for (std::uint32_t position = 0; position < size_; ++position) {
+        larger.append(names_[position], std::move(values()[position]));
+    }
+    swap(larger);
+}
+
+std::vector<Property> Properties::sorted() const {
+    std::vector<Property> properties;
     properties.reserve(size());
-    for (const Property& property : items_) properties.push_back(&property);
-    std::ranges::sort(properties, {}, [](const Property* property) { return property->name.text(); });
+    for (const auto& [name, value] : *this) properties.push_back({name, value});
+    std::ranges::sort(properties, {}, [](const Property& property) { return property.name.text(); });
     return properties;
 }
 
-const types::Variant* Properties::find_indexed(Name name) const {
-    const std::uint32_t position = index_[slot_of(name)];
-    return position == kVacant ? nullptr : &items_[position].value;
+std::span<std::uint32_t> Properties::index() const {
+    return {reinterpret_cast<std::uint32_t*>(values() + capacity_), slots_for(capacity_)};
 }
 
-std::size_t Properties::slot_of(Name name) const {
+std::uint32_t& Properties::slot_of(Name name) const {
     constexpr std::uint64_t kGoldenRatio = 0x9E37'79B9'7F4A'7C15;
-    const std::size_t mask = index_.size() - 1;
-    std::size_t slot = (name.index() * kGoldenRatio >> 32) & mask;
-    while (index_[slot] != kVacant && items_[index_[slot]].name != name) slot = (slot + 1) & mask;
-    return slot;
+    const std::span slots = index();
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = (name.index() * kGoldenRatio >> 32) & mask;
+    while (slots[at] != kVacant && names_[slots[at]] != name) at = (at + 1) & mask;
+    return slots[at];
 }
 
-void Properties::rebuild_index() {
-    index_.assign(std::bit_ceil(size() * 3), kVacant);
-    for (std::uint32_t position = 0; position < size(); ++position) {
-        index_[slot_of(items_[position].name)] = position;
+const Variant* Properties::find_indexed(Name name) const {
+    const std::uint32_t position = slot_of(name);
+    return position == kVacant ? nullptr : values() + position;
+}
+
+void Properties::grow() {
+    // Doubling would waste too much of a tree's memory.
+    reserve(size() + std::max<std::size_t>(4, size() / 2));
+}
+
+void Properties::append(Name name, Variant&& value) {
+    std::construct_at(values() + size_, std::move(value));
+    name_next_value(name);
+}
+
+void Properties::name_next_value(Name name) {
+    const std::uint32_t position = size_++;
+    std::construct_at(names_ + position, name);
+    note_owner(position);
+    if (is_indexed()) slot_of(name) = position;
+}
+
+void Properties::note_owner(std::size_t position) {
+    if (!is_indexed()) owners_ |= std::uint64_t{values()[position].owns_memory()} << position;
+}
+
+void Properties::swap(Properties& other) noexcept {
+    std::swap(names_, other.names_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(owners_, other.owners_);
+}
+
+void Properties::release() noexcept {
+    if (is_indexed()) std::destroy_n(values(), size_);
+    for (std::uint64_t rest = owners_; rest != 0; rest &= rest - 1) {
+        std::destroy_at(values() + std::countr_zero(rest));
     }
+    operator delete(names_);
 }
 
 }  // namespace dod::dom

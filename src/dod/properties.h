@@ -1,7 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "dod/name.h"
@@ -15,15 +18,53 @@ struct Property {
     types::Variant value;
 };
 
+/// A property that lies in a `Properties`, valid until the next write to it.
+struct PropertyView {
+    Name name;
+    const types::Variant& value;
+};
+
 /// The properties of one instance, in the order in which they were first set.
+///
+/// A value fills most of a cache line, and most of a tree's memory is here. So the names lie side by side,
+/// ahead of the values in the same block, and neither a search nor freeing reads a value that it can pass by.
 class Properties {
 public:
+    class Iterator {
+    public:
+        using value_type = PropertyView;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const Name* name, const types::Variant* value) : name_(name), value_(value) {}
+
+        PropertyView operator*() const { return {*name_, *value_}; }
+        Iterator& operator++() { return *this = {name_ + 1, value_ + 1}; }
+        Iterator operator++(int) { return std::exchange(*this, {name_ + 1, value_ + 1}); }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const Name* name_ = nullptr;
+        const types::Variant* value_ = nullptr;
+    };
+
+    Properties() = default;
+    Properties(const Properties& other);
+    Properties(Properties&& other) noexcept { swap(other); }
+    Properties& operator=(Properties other) noexcept {
+        swap(other);
+        return *this;
+    }
+    ~Properties() {
+        if (names_) release();
+    }
+
     /// Null when there is none of that name.
     const types::Variant* find(Name name) const {
-        if (!index_.empty()) [[unlikely]]
+        if (is_indexed()) [[unlikely]]
             return find_indexed(name);
-        for (const Property& property : items_) {
-            if (property.name == name) return &property.value;
+        for (std::uint32_t position = 0; position < size_; ++position) {
+            if (names_[position] == name) return values() + position;
         }
         return nullptr;
     }
@@ -31,28 +72,53 @@ public:
     /// Stores the value and answers whether it differs from what was there.
     bool assign(Name name, types::Variant&& value);
 
+    /// `assign` of what `make` returns, which for a new name is made in place. Gives the stored value.
+    const types::Variant& emplace(Name name, std::invocable auto&& make) {
+        if (const types::Variant* stored = find(name)) {
+            assign(name, make());
+            return *stored;
+        }
+        if (size_ == capacity_) grow();
+        const auto* made = new (values() + size_) types::Variant(make());
+        name_next_value(name);
+        return *made;
+    }
+
     /// Answers whether there was one of that name.
     bool erase(Name name);
 
     /// Makes room for `count` in all.
-    void reserve(std::size_t count) { items_.reserve(count); }
+    void reserve(std::size_t count);
 
     /// Ordered by the bytes of their names, for wherever the order shows.
-    std::vector<const Property*> sorted() const;
+    std::vector<Property> sorted() const;
 
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-    std::size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
+    Iterator begin() const { return {names_, values()}; }
+    Iterator end() const { return {names_ + size_, values() + size_}; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
 
 private:
-    const types::Variant* find_indexed(Name name) const;
-    std::size_t slot_of(Name name) const;
-    void rebuild_index();
+    /// A file chooses how many there are, so a larger block ends in a hash table of positions.
+    static constexpr std::uint32_t kLongestScan = 64;
 
-    std::vector<Property> items_;
-    /// A hash table of positions, kept only once a scan would be slow: a file chooses how many there are.
-    std::vector<std::uint32_t> index_;
+    bool is_indexed() const { return capacity_ > kLongestScan; }
+    types::Variant* values() const { return reinterpret_cast<types::Variant*>(names_ + capacity_); }
+    std::span<std::uint32_t> index() const;
+    std::uint32_t& slot_of(Name name) const;
+    const types::Variant* find_indexed(Name name) const;
+
+    void grow();
+    void append(Name name, types::Variant&& value);
+    void name_next_value(Name name);
+    void note_owner(std::size_t position);
+    void swap(Properties& other) noexcept;
+    void release() noexcept;
+
+    Name* names_ = nullptr;  ///< The start of the block.
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;  ///< Even, which aligns the values.
+    std::uint64_t owners_ = 0;    ///< Without an index, a bit for each position whose value may own memory.
 };
 
 }  // namespace dod::dom

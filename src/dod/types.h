@@ -153,6 +153,9 @@ public:
     /// The content of a String, BinaryString or ProtectedString.
     std::optional<std::string_view> characters() const;
 
+    /// Whether the payload is a shared one. Any other value needs no destructor call.
+    bool owns_memory() const { return Payloads::owning_kinds() >> std::to_underlying(kind_) & 1; }
+
     /// Whether both are copies of one value that owns memory. A cache keeps a copy and asks this.
     bool shares_payload_with(const Variant& other) const {
         return owns_memory() && other.owns_memory() && shared() == other.shared();
@@ -164,7 +167,6 @@ public:
 private:
     using Shared = std::shared_ptr<const void>;
 
-    bool owns_memory() const { return Payloads::owning_kinds() >> std::to_underlying(kind_) & 1; }
     const Shared& shared() const { return *std::launder(reinterpret_cast<const Shared*>(storage_)); }
     Shared& shared() { return *std::launder(reinterpret_cast<Shared*>(storage_)); }
 

@@ -105,7 +105,27 @@ TEST_F(Tree, HoldsAnyNumberOfPropertiesAndSortsThemByName) {
     dom.unset(a, name_of(1));
     for (int i = 0; i < 1000; ++i) EXPECT_EQ(dom.get(a).get_or(name_of(i), -1), i == 1 ? -1 : i);
     const auto sorted = dom.get(a).properties.sorted();
-    EXPECT_TRUE(sorted[0]->name == "p0" && sorted[1]->name == "p10" && sorted[2]->name == "p100");
+    EXPECT_TRUE(sorted[0].name == "p0" && sorted[1].name == "p10" && sorted[2].name == "p100");
+}
+
+TEST(Properties, LetGoOfEveryPayloadThatTheyEverHeld) {
+    // The sanitizers are the judge of what is freed. The counts lie on both sides of the hash table's start.
+    for (const int count : {3, 64, 65, 200}) {
+        const auto name_of = [](int i) { return Name("p" + std::to_string(i)); };
+        Properties properties;
+        properties.reserve(count);
+        for (int i = 0; i < count; ++i) properties.emplace(name_of(i), [&] { return types::Variant(i); });
+        properties.assign(name_of(count - 1), "was a number");
+        properties.emplace(name_of(1), [] { return types::Variant("to be a number"); });
+        properties.assign(name_of(1), 1);
+
+        Properties copy = properties;
+        copy.erase(name_of(0));
+        properties = {};
+        EXPECT_EQ(copy.size(), count - 1);
+        EXPECT_EQ(*copy.find(name_of(1)), types::Variant(1));
+        EXPECT_EQ(*copy.find(name_of(count - 1)), types::Variant("was a number"));
+    }
 }
 
 TEST(Dom, WalksAndDestroysAChainOfAnyDepth) {

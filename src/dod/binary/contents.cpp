@@ -136,13 +136,12 @@ void Contents::fill(std::vector<Draft>& drafts, Sheet sheet) const {
         auto& [properties, name] = drafts[id];
         properties.reserve(names.size());
         for (std::size_t column = 0; column < names.size(); ++column) {
-            types::Variant value = sheet.columns[column]();
+            const types::Variant& value = properties.emplace(names[column], sheet.columns[column]);
             if (const auto* ref = value.get_if<types::Ref>(); ref && ref->id) {
-                value = types::Ref{ids_[static_cast<Referent>(*ref->id)]};
+                properties.assign(names[column], types::Ref{ids_[static_cast<Referent>(*ref->id)]});
             } else if (value.is<types::String>() && names[column] == "Name"_name) {
                 name = *value.get_if<types::String>();
             }
-            properties.assign(names[column], std::move(value));
         }
     }
 }

@@ -47,10 +47,9 @@ private:
         dom::Properties properties = instance.properties;
         if (!properties.find("Name"_name)) properties.assign("Name"_name, instance.name);
         line(depth + 1, "<Properties>");
-        for (const dom::Property* property : properties.sorted()) {
-            line(depth + 2,
-                 fmt::format(R"(<{0} name="{1}">{2}</{0}>)", tag_of(property->value.kind()),
-                             escape(property->name.text()), write_value(property->value, positions_)));
+        for (const auto& [name, value] : properties.sorted()) {
+            line(depth + 2, fmt::format(R"(<{0} name="{1}">{2}</{0}>)", tag_of(value.kind()),
+                                        escape(name.text()), write_value(value, positions_)));
         }
         line(depth + 1, "</Properties>");
     }
