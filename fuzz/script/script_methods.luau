@@ -104,6 +104,7 @@ makers = {
     function() return CFrame.new(some_vector(), some_vector()) end,
     function() return Ray.new(some_vector(), some_vector()) end,
     function() return UDim2.new(some_number(), 0, some_number(), 0) end,
+    function() return TweenInfo.new(some_number(), some_number(), some_number()) end,
     function() return { some_values(3) } end,
     function() return { [fuzzer.member_name(some_instance())] = some_value() } end,
     function() return setmetatable({}, { __index = reenter, __tostring = reenter, __len = reenter }) end,
@@ -190,6 +191,9 @@ local function furnish()
     end
     keep(game:GetDataStore("k"), game:GetQueue("k"), game.Changed, game.Changed:Connect(reenter), TweenInfo.new())
     keep(Vector3.new(), CFrame.new(), Enum.KeyCode.A, Ray.new(Vector3.new(), Vector3.new(1, 2, 3)))
+    local frame = Instance.new("Frame", Instance.new("ScreenGui", player))
+    local tween = game:GetService("TweenService"):Create(frame, TweenInfo.new(0.05), { Rotation = 1 })
+    keep(frame, tween, tween.Completed:Connect(reenter))
     local colour = Color3.new()
     keep(colour, NumberSequence.new(1), ColorSequence.new(colour), Region3.new(Vector3.new(), Vector3.new()))
     for _, constructor in constructors do

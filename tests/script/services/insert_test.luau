@@ -19,7 +19,7 @@ place_test("an asset is a new model, from the second address when the first has 
     for _, name in { "LoadAsset", "loadAsset", "LoadAssetVersion" } do
         local model = insert[name](insert, 7)
         expect_eq({ model.ClassName, model.Name, model.Parent }, { "Model", "Model" })
-        expect_two_roots({ model.A, model.B }, model)
+        expect_two_roots(model:GetChildren(), model)
     end
 end)
 
