@@ -68,13 +68,14 @@ dod::Id add_part(Dom& dom, dod::Id model, std::string_view name, const Limb& for
 }
 
 void add_mesh(Dom& dom, dod::Id part, const Limb& limb) {
-    constexpr Enum kHeadMesh{0}, kFileMesh{5};
+    constexpr Enum kFileMesh{5};
     const bool is_head = &limb == &kHead;
     const float scale = is_head ? 1.25f : 1;
     const dod::Id mesh = dom.insert("SpecialMesh"_name, "Mesh", part);
-    dom.set(mesh, "MeshType"_name, is_head ? kHeadMesh : kFileMesh);
+    dom.set(mesh, "MeshType"_name, kFileMesh);
     dom.set(mesh, "MeshId"_name, fmt::format("zavaveza://fonts/{}.mesh", limb.mesh));
     dom.set(mesh, "Scale"_name, Vector3{scale, scale, scale});
+    if (is_head) dom.set(mesh, "TextureId"_name, "zavaveza://textures/hair.png");
 }
 
 dod::Id add_limb(Dom& dom, dod::Id model, dod::Id carrier, const Limb& limb) {

@@ -16,6 +16,11 @@ using world::math::Vec3;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kAround = 20;
 
+// The side of the square in a picture's upper left corner that the back of a shape shows. No round front
+// reaches it.
+constexpr float kBackPatch = 0.115f;
+constexpr float kPatchMargin = 0.012f;
+
 // One level cut through a shape, in studs. The figure looks along -Z.
 struct Ring {
     float y;
@@ -106,13 +111,13 @@ public:
         size_ = box.max - box.min;
     }
 
-    // A picture is stretched over the front half, and the back shows only its corner.
+    // A picture is stretched over the front half, and its corner over the back.
     base::Bytes to_obj() const {
         std::string text;
         for (int ring = 0; ring < rings_; ++ring) {
             for (int step = 0; step < kAround; ++step) text += vertex_lines(ring, step);
         }
-        text += "vt 0 0\n";
+        for (const Vec3 point : points_) text += back_line(point);
         for (int ring = 0; ring + 1 < rings_; ++ring) {
             for (int step = 0; step < kAround; ++step) text += face_line(ring, step);
         }
@@ -136,10 +141,20 @@ private:
                            0.5f + point.y / size_.y);
     }
 
+    // The back is the same left and right, so half of it fills the patch, but for a margin against bleeding.
+    std::string back_line(Vec3 point) const {
+        const auto within = [](float share) {
+            return std::lerp(kPatchMargin, kBackPatch - kPatchMargin, share);
+        };
+        return fmt::format("vt {:.4f} {:.4f}\n", within(2 * std::abs(point.x) / size_.x),
+                           1 - within(0.5f - point.y / size_.y));
+    }
+
     std::string face_line(int ring, int step) const {
         const auto corner = [&](int up, int on) {
             const int number = index_of(ring + up, step + on) + 1;
-            return fmt::format(" {0}/{1}/{0}", number, step < kAround / 2 ? number : rings_ * kAround + 1);
+            return fmt::format(" {0}/{1}/{0}", number,
+                               step < kAround / 2 ? number : number + rings_ * kAround);
         };
         // At either end two of the four corners fall together.
         return "f" + corner(0, 0) + (ring > 0 ? corner(0, 1) : "") + (ring + 2 < rings_ ? corner(1, 1) : "") +
@@ -160,7 +175,32 @@ Colour coat(Colour below, Colour paint, float distance, float softness = 0.004f)
     return colour;
 }
 
-// Bright eyes under raised brows, rosy cheeks and an open smile.
+constexpr Colour kHair{0.34f, 0.2f, 0.12f};
+
+// How far down the hair reaches where the front of the head meets the back.
+constexpr float kHairAtEars = 0.52f;
+
+// Negative within the hair at the back, which falls from the ears to the nape.
+float nape(Point at) {
+    const auto share = [](float place) { return (place - kPatchMargin) / (kBackPatch - 2 * kPatchMargin); };
+    return share(at.v) - std::lerp(kHairAtEars, 0.8f, ramp(1, 0.6f, share(at.u)));
+}
+
+// Negative within a fringe that is swept to both sides from a parting.
+float fringe(Point at) {
+    const auto lock = [&](float u, float v, float radius) { return std::hypot(at.u - u, at.v - v) - radius; };
+    const float temples = std::max(0.43f + 0.25f * (at.v - 0.3f) - std::abs(at.u - 0.5f), at.v - kHairAtEars);
+    return std::min({lock(0.2f, -0.42f, 0.7f), lock(0.98f, -0.02f, 0.33f), temples});
+}
+
+Colour hair(Point at) {
+    constexpr Colour kBare{kHair.r, kHair.g, kHair.b, 0};
+    const bool is_back = at.u < kBackPatch && at.v < kBackPatch;
+    return is_back ? coat(kBare, kHair, nape(at), 0.015f) : coat(kBare, kHair, fringe(at));
+}
+
+// Bright eyes under raised brows, rosy cheeks and an open smile. Other players' heads have no second
+// picture, so the hair is in this one too.
 Colour face(Point at) {
     constexpr Colour kInk{0.16f, 0.11f, 0.12f}, kWhite{1, 1, 1}, kRose{0.95f, 0.38f, 0.36f};
     const float side = std::abs(at.u - 0.5f);
@@ -172,7 +212,7 @@ Colour face(Point at) {
     const float brow = std::max(std::abs(oval(side - 0.17f, 0.43f, 0.14f, 1)) - 0.009f,
                                 oval(side - 0.185f, 0.29f, 0.06f, 1));
 
-    Colour colour{kInk.r, kInk.g, kInk.b, 0};
+    Colour colour = hair(at);
     colour =
         coat(colour, {kRose.r, kRose.g, kRose.b, 0.45f}, oval(side - 0.29f, 0.61f, 0.06f, 0.75f), 0.035f);
     colour = coat(colour, kInk, std::min({oval(side - 0.17f, 0.46f, 0.052f, 1.5f), brow, mouth}));
@@ -194,7 +234,8 @@ void add_figure(Recipes& recipes) {
     add("rightarm", rounded(kArm), 2.2f);
     add("leftleg", rounded(kLeg), 2.4f);
     add("rightleg", rounded(kLeg), 2.4f);
-    recipes.push_back({"content/textures/face.png", [] { return png_of(paint(256, face)); }});
+    recipes.push_back({"content/textures/face.png", [] { return png_of(paint(512, face)); }});
+    recipes.push_back({"content/textures/hair.png", [] { return png_of(paint(512, hair)); }});
 }
 
 }  // namespace content
