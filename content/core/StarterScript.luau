@@ -8,6 +8,6 @@ gui.ControlFrame.Visible = false
 
 game:GetService("GuiService"):SetGlobalGuiInset(0, require(gui.Modules.Theme).topbarHeight, 0, 0)
 
-for _, name in { "Chat", "PlayerList", "Menu", "Notice" } do
+for _, name in { "Chat", "PlayerList", "Menu", "Notice", "NameTags" } do
     ScriptContext:AddCoreScriptLocal(`CoreScripts/{name}`, gui)
 end

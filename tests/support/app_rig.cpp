@@ -11,7 +11,7 @@ namespace support {
 namespace to_client = net::packet::to_client;
 
 base::Result<std::shared_ptr<platform::GraphicsContext>> FakeWindow::open_context() {
-    return std::make_shared<OffscreenWindow>(1280, 720);
+    return std::make_shared<OffscreenWindow>(size.width, size.height);
 }
 
 OwnHome::OwnHome() {

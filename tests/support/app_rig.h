@@ -14,11 +14,11 @@
 
 namespace support {
 
-/// A window of 1280 by 720 that draws into memory, and remembers what it was told.
+/// A window that draws into memory, and remembers what it was told.
 struct FakeWindow final : platform::Window {
     base::Result<std::shared_ptr<platform::GraphicsContext>> open_context() override;
     void present() override {}
-    platform::PixelSize inner_size() const override { return {1280, 720}; }
+    platform::PixelSize inner_size() const override { return size; }
     float scale_factor() const override { return 1; }
     void set_title(const std::string& text) override { title = text; }
     void set_fullscreen(bool on) override { fullscreen = on; }
@@ -26,6 +26,7 @@ struct FakeWindow final : platform::Window {
     void set_cursor_visible(bool visible) override { cursor_visible = visible; }
     void set_text_input(bool on) override { text_input = on; }
 
+    platform::PixelSize size{1280, 720};
     std::string title;
     platform::CursorGrab grab = platform::CursorGrab::None;
     bool fullscreen = false;

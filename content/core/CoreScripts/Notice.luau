@@ -46,7 +46,7 @@ local function show(message)
     local joined = game:IsLoaded()
     title.Text = if joined then "Disconnected" else "Could not join"
     sheet.BackgroundTransparency = if joined then 0.35 else 0
-    reason.Text = message
+    reason.Text = message:gsub("^%l", string.upper)
     fit()
     -- A fullscreen window has no button to close it with.
     if GuiService.TarnelFullscreen then

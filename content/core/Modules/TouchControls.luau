@@ -77,6 +77,21 @@ UserInputService.TouchStarted:Once(function()
     stick.Visible, jumpButton.Visible = true, true
 end)
 
+-- A finger needs no cursor. It comes back when a mouse moves.
+local cursorHidden = false
+
+UserInputService.TouchStarted:Connect(function()
+    cursorHidden = cursorHidden or UserInputService.MouseIconEnabled
+    UserInputService.MouseIconEnabled = false
+end)
+
+UserInputService.InputChanged:Connect(function(input)
+    if cursorHidden and input.UserInputType == Enum.UserInputType.MouseMovement then
+        cursorHidden = false
+        UserInputService.MouseIconEnabled = true
+    end
+end)
+
 Fingers.offer(Fingers.CONTROLS, function(finger)
     return takeForJump(finger) or takeForStick(finger)
 end)
