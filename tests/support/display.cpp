@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/fatal.h"
+#include "base/files.h"
 
 namespace support {
 
@@ -21,7 +22,7 @@ VirtualDisplay::VirtualDisplay() {
     if (server_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         execlp("Xvfb", "Xvfb", "-displayfd", write_end.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
-               "tcp", "-noreset", nullptr);
+               "tcp", "-noreset", "-fbdir", folder_.path().c_str(), nullptr);
         _exit(127);
     }
     close(ends[1]);
@@ -44,6 +45,27 @@ VirtualDisplay::~VirtualDisplay() {
 
 bool VirtualDisplay::xdotool(const std::string& commands) const {
     return std::system(("timeout 30 xdotool " + commands + " >/dev/null").c_str()) == 0;
+}
+
+int VirtualDisplay::pixels_of(std::array<std::uint8_t, 3> colour, Area area) const {
+    // An X window dump: a header of big-endian words, a palette, and rows of blue, green, red and a spare
+    // byte.
+    constexpr std::size_t kHeaderSize = 0, kRowSize = 12, kPaletteEntries = 19, kEntrySize = 12;
+    const base::Bytes dump = base::read_file(folder_ / "Xvfb_screen0").value();
+    const auto word = [&](std::size_t index) {
+        std::size_t value = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte) value = value << 8 | dump.at(4 * index + byte);
+        return value;
+    };
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const std::size_t row = word(kHeaderSize) + word(kPaletteEntries) * kEntrySize + y * word(kRowSize);
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const std::uint8_t* pixel = &dump.at(row + 4 * x);
+            count += pixel[2] == colour[0] && pixel[1] == colour[1] && pixel[0] == colour[2];
+        }
+    }
+    return count;
 }
 
 }  // namespace support
