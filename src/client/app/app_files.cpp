@@ -27,7 +27,11 @@ base::Path screenshot_name() {
 }  // namespace
 
 base::Result<base::Bytes, render::RenderError> App::take_a_picture() {
-    return live_->renderer.draw_png(with_the_bodies(), game_.cameras.render_camera(), 1920, 1080);
+    constexpr std::uint32_t kWidth = 1920, kHeight = 1080;
+    // The GUI was laid out for the window, so it is scaled to fit the picture.
+    const auto [width, height] = live_->gui_size();
+    return live_->renderer.draw_png(with_the_bodies(), game_.cameras.render_camera(), kWidth, kHeight,
+                                    std::min(kWidth / width, kHeight / height));
 }
 
 void App::save_a_screenshot() {

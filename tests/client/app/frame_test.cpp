@@ -3,6 +3,7 @@
 
 #include "client/link/connect.h"
 #include "local/playground.h"
+#include "render/images/png.h"
 #include "support/app_rig.h"
 
 namespace client {
@@ -145,9 +146,17 @@ TEST(Frame, AScreenshotGoesToThePicturesFolderOrTellsWhyNot) {
                 testing::Contains(
                     testing::Field(&render::gui::Rect::text, testing::StartsWith("Screenshot failed: "))));
     std::filesystem::remove(rig.home / "Pictures");
+    rig.eval(R"(local cover = Instance.new("Frame", Instance.new("ScreenGui", game.CoreGui))
+        cover.Parent.DisplayOrder = 2000
+        cover.Size, cover.BackgroundColor3 = UDim2.fromScale(1, 1), Color3.new(1, 0, 0))");
+    rig.run_frames();
     shoot();
     EXPECT_THAT(base::list_folder(rig.home / "Pictures/Tarnel"),
                 testing::ElementsAre(rig.eval("return _G.saved")));
+
+    const auto picture = render::images::decode_png(base::read_file(rig.eval("return _G.saved")).value());
+    EXPECT_THAT(std::span(picture.value().rgba).last(4), testing::ElementsAre(255, 0, 0, 255))
+        << "the GUI fills the picture as it does the smaller window";
 }
 
 }  // namespace
