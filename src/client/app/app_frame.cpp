@@ -6,6 +6,7 @@
 #include "base/print.h"
 #include "client/app/app.h"
 #include "client/coregui/seed.h"
+#include "client/frame/timed.h"
 #include "script/input/guiservice.h"
 #include "script/input/textbox.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 /// A longer pause moves the simulation no further than this many seconds.
 constexpr float kLongestStep = 0.1f;
-
-/// Does the work, and adds the time that it took to `total`.
-void timed(std::chrono::nanoseconds& total, const auto& work) {
-    const auto began = App::Clock::now();
-    work();
-    total += App::Clock::now() - began;
-}
 
 float aspect_of(const std::optional<Live>& live) {
     return live ? static_cast<float>(live->target().width) / static_cast<float>(live->target().height)

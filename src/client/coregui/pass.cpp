@@ -6,6 +6,7 @@
 
 #include "client/coregui/listing.h"
 #include "client/coregui/name_tags.h"
+#include "client/frame/timed.h"
 #include "render/gui/billboard.h"
 #include "script/input/guiservice.h"
 #include "script/input/input.h"
@@ -17,12 +18,6 @@ using render::gui::Pair;
 using render::gui::Rect;
 
 constexpr std::uint64_t kPassesBetweenListings = 120;
-
-void timed(std::chrono::nanoseconds& total, const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    total += std::chrono::steady_clock::now() - start;
-}
 
 }  // namespace
 
