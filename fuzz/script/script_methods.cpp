@@ -119,7 +119,7 @@ std::vector<Table> operations(Context context) {
         if (member.field) {
             add(tag, closure(context, {"field", read_field}, std::to_underlying(tag), atom));
         } else {
-            lua_getref(thread, member.method);
+            lua_getref(thread, member.client_method != LUA_REFNIL ? member.client_method : member.method);
             add(tag, Ref::pop(thread));
         }
     }

@@ -39,31 +39,26 @@ test("values and their tables cannot be changed", function()
     expect_error("attempt to modify a readonly table", rawset, Vector3, "new", nil)
 end)
 
-test("a handler taken from the stack still checks its receiver", function()
-    local _, stolen = xpcall(index, function()
+test("no native function can be taken from the stack", function()
+    local stolen = {}
+    local function steal()
         for level = 1, 10 do
-            if debug.info(level, "n") == "Vector3.__index" then
-                return debug.info(level, "f")
+            local source, found = debug.info(level, "sf")
+            if source == "[C]" then
+                table.insert(stolen, type(found))
             end
         end
-    end, v, true)
-    local forged = newproxy(true)
-    getmetatable(forged).__type = "Vector3"
-    expect_error("userdata is not expected type", stolen, forged, "X")
-end)
-
-test("the natives that word an error survive being called by its __tostring", function()
-    local event, stolen = Instance.new("BindableEvent"), {}
-    local function steal()
-        table.insert(stolen, debug.info(2, "f"))
-        table.insert(stolen, debug.info(3, "f"))
-        return "stolen"
+        return "looked"
     end
+    expect_eq({ xpcall(index, steal, v, true) }, { false, "looked" })
+    assert(debug.info(steal, "f") == steal and debug.info(print, "f") == nil)
+
+    local event = Instance.new("BindableEvent")
     event.Event:Connect(function()
         error(setmetatable({}, { __tostring = steal }))
     end)
     event:Fire()
-    expect_eq({ type(stolen[1]()), type(stolen[2]()) }, { "string", "string" })
+    assert(#stolen > 2 and not table.find(stolen, "function"))
 end)
 
 test("a logged error is valid text with a short traceback", function()

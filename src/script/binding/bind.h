@@ -98,10 +98,18 @@ struct Adapter<Body, Answer (*)(Parameters...) noexcept(NoExcept)> {
 template <auto Body>
 inline constexpr lua_CFunction bind = binding::Adapter<Body>::call;
 
+/// Which scripts a method of a userdata type works for.
+enum class Callers : bool {
+    Any,
+    /// The client's own chunks get a function of their own for it, which `holds_client_pass` tells apart.
+    ClientCode,
+};
+
 /// One row of a table of methods, operators or functions. Pushes as a function that has no receiver.
 struct Method {
     const char* name;
     lua_CFunction function;
+    Callers callers = Callers::Any;
 
     int push_to(lua_State* thread) const {
         lua_pushcfunction(thread, function, name);

@@ -30,6 +30,8 @@ public:
     struct Member {
         FieldReader field = nullptr;
         int method = LUA_REFNIL;
+        /// What the client's own chunks get in place of `method`, if anything.
+        int client_method = LUA_REFNIL;
     };
 
     /// The member of that name; an empty one if there is none.

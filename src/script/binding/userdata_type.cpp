@@ -12,17 +12,26 @@ Method named_for(State& state, Tag tag, const Method& method) {
     return {state.keep_name(fmt::format("{}.{}", names_of(tag).type, method.name)), method.function};
 }
 
+/// The slot is never freed: a method lives as long as its state.
+int keep(Value function) {
+    return lua_ref(function.thread(), function.index());
+}
+
 }  // namespace
 
 void add_methods(Context context, Tag tag, std::span<const Method> methods) {
     State& state = context.state();
     for (const Method& method : methods) {
-        // The slot is never freed: a method lives as long as its state.
-        const int slot = with_value(context, named_for(state, tag, method), [](Value function) {
-            return lua_ref(function.thread(), function.index());
-        });
-        state.members(tag).add(method.name, {.method = slot});
+        const Method named = named_for(state, tag, method);
+        MemberTable::Member member{.method = with_value(context, named, keep)};
+        if (method.callers == Callers::ClientCode)
+            member.client_method = with_value(context, closure(context, named, /*pass=*/true), keep);
+        state.members(tag).add(method.name, member);
     }
+}
+
+bool holds_client_pass(Context context) {
+    return lua_toboolean(context.thread(), lua_upvalueindex(1)) != 0;
 }
 
 void define_tag(Context context, Tag tag, const Members& members, lua_CFunction index) {

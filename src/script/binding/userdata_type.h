@@ -56,6 +56,9 @@ namespace binding {
 /// Adds methods to the type of that tag; a later one replaces an earlier one of its name.
 void add_methods(Context context, Tag tag, std::span<const Method> methods);
 
+/// Whether the running method was called through its `client_method`.
+bool holds_client_pass(Context context);
+
 /// Binds a new metatable to the tag, with `index` as its key lookup.
 void define_tag(Context context, Tag tag, const Members& members, lua_CFunction index);
 

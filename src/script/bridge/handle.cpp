@@ -1,5 +1,6 @@
 #include "script/bridge/handle.h"
 
+#include "script/binding/userdata_type.h"
 #include "script/core/tree.h"
 #include "script/vm/sandbox.h"
 
@@ -49,7 +50,9 @@ int Handle::push_to(lua_State* thread) const {
 }
 
 Outcome<> require_client_code(Context context, std::string_view class_name, std::string_view member) {
-    if (vm::called_by_client_code(context)) return {};
+    // The stack alone proves too little: a place can hand the client's code a table whose metamethod calls
+    // a method with arguments of the place's choice, and no function of the place is on the stack then.
+    if (binding::holds_client_pass(context) && vm::called_by_client_code(context)) return {};
     return fail(security::refusal(class_name, member, security::kTarnelScript));
 }
 

@@ -103,7 +103,8 @@ inline std::optional<dod::Id> id_of(Value value) {
 }
 
 /// The gate of the methods that reach the site or the microphone: refuses, as one that needs
-/// TarnelScriptSecurity, every caller but the client's own chunks.
+/// TarnelScriptSecurity, unless one of the client's own chunks both looked the method up and calls it. The
+/// method's row must say `Callers::ClientCode`.
 Outcome<> require_client_code(Context context, std::string_view class_name, std::string_view member);
 
 }  // namespace script::bridge

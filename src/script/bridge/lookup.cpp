@@ -4,6 +4,7 @@
 #include "script/bridge/member.h"
 #include "script/core/enum_values.h"
 #include "script/values/property.h"
+#include "script/vm/sandbox.h"
 
 namespace script::bridge {
 namespace {
@@ -28,9 +29,12 @@ void check_level(lua_State* thread, const Handle& self, Key key, security::Level
 }
 
 bool push_method(lua_State* thread, atoms::Atom name) {
-    const int slot = binding::State::of(thread).members(Tag::Instance).find(name).method;
-    if (slot != LUA_REFNIL) lua_getref(thread, slot);
-    return slot != LUA_REFNIL;
+    const auto member = binding::State::of(thread).members(Tag::Instance).find(name);
+    if (member.method == LUA_REFNIL) return false;
+    const bool for_client =
+        member.client_method != LUA_REFNIL && vm::called_straight_from_client_code(Context(thread));
+    lua_getref(thread, for_client ? member.client_method : member.method);
+    return true;
 }
 
 int push_stored(lua_State* thread, const Handle& self, const Member& member,

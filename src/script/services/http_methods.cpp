@@ -108,9 +108,9 @@ std::string generate_guid(const Handle& self, Value braces) {
 }
 
 constexpr Method kMethods[] = {
-    {"HttpGet", bind<http_get>},
-    {"HttpPost", bind<http_post>},
-    {"__m_RequestInternal", bind<request_internal>},
+    {"HttpGet", bind<http_get>, Callers::ClientCode},
+    {"HttpPost", bind<http_post>, Callers::ClientCode},
+    {"__m_RequestInternal", bind<request_internal>, Callers::ClientCode},
     {"JSONEncode", bind<json_encode>},
     {"JSONDecode", bind<json_decode>},
     {"GenerateGUID", bind<generate_guid>},

@@ -59,7 +59,7 @@ constexpr Method kMethods[] = {
     {"LoadAsset", bind<load_asset>},
     {"loadAsset", bind<load_asset>},
     {"LoadAssetVersion", bind<load_asset>},
-    {"GetObjects", bind<get_objects>},
+    {"GetObjects", bind<get_objects>, Callers::ClientCode},
 };
 
 }  // namespace

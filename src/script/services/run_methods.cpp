@@ -52,7 +52,7 @@ constexpr Method kMethods[] = {
     {"__m_IsStudio", bind<always<false>>},
     {"__m_IsEdit", bind<always<false>>},
     {"__m_IsRunMode", bind<always<false>>},
-    {"AddCoreScriptLocal", bind<add_core_script>},
+    {"AddCoreScriptLocal", bind<add_core_script>, Callers::ClientCode},
     {"GetValue", bind<get_statistic>},
     {"ApplyLayout", bind<do_nothing>},
     {"flush", bind<do_nothing>},

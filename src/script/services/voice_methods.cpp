@@ -55,15 +55,15 @@ Outcome<> set_device(Context context, const Handle& self, std::string_view name)
 
 constexpr Method kMethods[] = {
     {"VoiceChatGetState", bind<get_state>},
-    {"VoiceChatSetMuteState", bind<set_mute_state>},
+    {"VoiceChatSetMuteState", bind<set_mute_state>, Callers::ClientCode},
     {"IsVoiceEnabledForUserId", bind<is_enabled_for>},
     {"IsVoiceEnabledForUserIdAsync", bind<is_enabled_for>},
     {"GetMicDevices", bind<get_devices<kMic>>},
     {"GetSpeakerDevices", bind<get_devices<kSpeaker>>},
     {"GetMicDevice", bind<get_device<kMic>>},
     {"GetSpeakerDevice", bind<get_device<kSpeaker>>},
-    {"SetMicDevice", bind<set_device<kMic>>},
-    {"SetSpeakerDevice", bind<set_device<kSpeaker>>},
+    {"SetMicDevice", bind<set_device<kMic>>, Callers::ClientCode},
+    {"SetSpeakerDevice", bind<set_device<kSpeaker>>, Callers::ClientCode},
 };
 
 }  // namespace

@@ -42,6 +42,19 @@ void add_old_name(const Table& globals, const char* library, const char* old_nam
     functions.set(old_name, functions.index(name));
 }
 
+/// The captured `debug.info`, with nil for every native function. From an error handler a place could
+/// otherwise take off the stack what only the client's own chunks are given.
+int info_without_natives(lua_State* thread) {
+    const int results = lua_tocfunction(thread, lua_upvalueindex(1))(thread);
+    lua_checkstack(thread, 1);
+    for (int index = lua_gettop(thread) - results + 1; index <= lua_gettop(thread); ++index) {
+        if (!lua_iscfunction(thread, index)) continue;
+        lua_pushnil(thread);
+        lua_replace(thread, index);
+    }
+    return results;
+}
+
 void set_safe(Value environment, bool safe) {
     lua_setsafeenv(environment.thread(), environment.index(), safe);
 }
@@ -78,6 +91,8 @@ void open_libraries(Context context, bool keep_debug) {
     luaL_openlibs(context.thread());
     const Table globals = context.globals();
     for (const char* name : kRemovedGlobals) globals.set(name, std::nullopt);
+    const Table debug = globals.get<Table>("debug").value();
+    debug.set("info", closure(context, {"info", info_without_natives}, debug.index("info")));
     if (!keep_debug) globals.set("debug", std::nullopt);
 
     const Table whole_os = globals.get<Table>("os").value();
@@ -136,6 +151,11 @@ bool called_by_client_code(Context context) {
         if (frame.source[0] == kPlaceMark) return false;
     }
     return false;
+}
+
+bool called_straight_from_client_code(Context context) {
+    lua_Debug frame;
+    return lua_getinfo(context.thread(), 1, "s", &frame) != 0 && frame.source[0] == kClientMark;
 }
 
 }  // namespace script::vm

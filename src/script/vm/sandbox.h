@@ -24,4 +24,7 @@ VmResult<Function> load(Context context, std::string_view name, const Bytecode& 
 /// Whether the nearest script function on the thread's stack, the prelude aside, is of `Origin::Client`.
 bool called_by_client_code(Context context);
 
+/// Whether a function of `Origin::Client` called the running native function, with nothing in between.
+bool called_straight_from_client_code(Context context);
+
 }  // namespace script::vm

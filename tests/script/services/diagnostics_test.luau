@@ -14,6 +14,11 @@ test("the log's history holds each line with its kind and time", function()
 end)
 
 test("analytics answer nothing, and the version is fixed", function()
-    expect_eq({ game:TrackEvent(1, {}), game:ReportToDiagByCountryCode(), game:GetClientId() }, {})
+    local names = [[ReleaseDODEventStream ReportToDiagByCountryCode ReportCounter ReportStats SendEventDeferred
+        SendEventImmediately SetDODEvent SetDODEventStream TrackEvent UpdateHeartbeatObject GetClientId
+        ReportInfluxSeries AddProfilingCheckpoint ApplyLayout flush]]
+    for name in names:gmatch("%w+") do
+        expect_eq({ name, select("#", game[name](game, 1, {})) }, { name, 0 })
+    end
     expect_eq(workspace:GetZiduvoVersion(), "0.2.1.8")
 end)

@@ -38,6 +38,25 @@ TEST(RunMethods, TellAServerStateThatItIsOneAndKeepItsClientsFromIt) {
                 HasSubstr("GetClientCount (of NetworkServer) requires TarnelScriptSecurity"));
 }
 
+TEST(ClientCode, CannotBeTrickedIntoCallingTheSiteForAPlace) {
+    const ScriptPlace place;
+    ASSERT_EQ(place.eval(R"(
+        function _G.walk(list) for _ in list do break end end
+        function _G.fetch(url) game:HttpGet(url) end)",
+                         Origin::Client),
+              "");
+
+    const auto outcome_with = [&](const std::string& find_method) {
+        return place.eval("local method " + find_method + R"(
+            _G.walk(setmetatable({ method, game, "https://x" }, { __iter = unpack })))",
+                          Origin::Place);
+    };
+    EXPECT_THAT(outcome_with("method = game.HttpPost"), HasSubstr("requires TarnelScriptSecurity"));
+    EXPECT_THAT(outcome_with("xpcall(_G.fetch, function() method = debug.info(3, 'f') end, 'ftp://x')"),
+                HasSubstr("attempt to"));
+    for (const host::Request& request : place.host->requests()) EXPECT_NE(request.url, "https://x");
+}
+
 TEST(LoadingMethods, FollowTheClientOnTheirOwnClassesOnly) {
     const ScriptPlace place;
     const auto answers = [&] {

@@ -74,7 +74,11 @@ end)
 test("catalogues and friend lists are empty", function()
     local pages = game:GetFriends()
     expect_eq({ pages.IsFinished, pages:GetCurrentPage(), select("#", pages:AdvanceToNextPageAsync()) }, { true, {}, 0 })
-    expect_eq({ game:GetFreeModels("a", 1), game:GetFriendsOnline() }, { {}, {} })
+    local names = [[GetUserSets GetBaseSets GetBaseCategories GetCollection GetFreeModels GetFreeDecals
+        GetFriendsOnline GetPartsObscuringTarget]]
+    for name in names:gmatch("%w+") do
+        expect_eq({ name, game[name](game, "a", 1) }, { name, {} })
+    end
 end)
 
 test("the universe id of the game needs the highest level", function()

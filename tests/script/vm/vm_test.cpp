@@ -120,7 +120,8 @@ Outcome<std::string_view> guarded(Context context) {
 
 TEST(Vm, OnlyTheClientsOwnChunksPassTheirGate) {
     const ScriptPlace place;
-    place.context().globals().set("guarded", Method{"guarded", bind<guarded>});
+    place.context().globals().set("guarded",
+                                  closure(place.context(), {"guarded", bind<guarded>}, /*pass=*/true));
     const auto refused = HasSubstr("HttpGet (of DataModel) requires TarnelScriptSecurity");
     EXPECT_EQ(place.eval("function call(f) return f() end return select(2, pcall(guarded))"), "allowed");
     for (const char* attempt :
