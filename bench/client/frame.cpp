@@ -1,12 +1,9 @@
-#include <cstdio>
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "client/link/converter.h"
 #include "support/app_rig.h"
 #include "support/figure.h"
+#include "support/quiet.h"
 
 namespace {
 
@@ -18,24 +15,6 @@ using support::AppRig;
 void switch_the_driver_off() {
     setenv("GALLIUM_NOOP", "1", /*replace=*/1);
 }
-
-/// Keeps the client's own progress lines out of the table of figures.
-class Quiet {
-public:
-    Quiet() {
-        const base::Descriptor nowhere(open("/dev/null", O_WRONLY));
-        for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere.get(), stream);
-    }
-    ~Quiet() {
-        std::fflush(stdout);
-        dup2(output_.get(), STDOUT_FILENO);
-        dup2(errors_.get(), STDERR_FILENO);
-    }
-
-private:
-    const base::Descriptor output_{dup(STDOUT_FILENO)};
-    const base::Descriptor errors_{dup(STDERR_FILENO)};
-};
 
 /// Boxes 8 studs apart, in a square around the spawn point.
 std::vector<net::packet::Part> town_of(std::uint32_t count) {
@@ -111,17 +90,17 @@ double compare(Crowd large, Crowd small) {
 
 const bench::Figure kStillParts("client: a frame among 100,000 still parts against 1,000",
                                 bench::at_most(1.5), [] {
-                                    const Quiet quiet;
+                                    const bench::Quiet quiet;
                                     return compare(Crowd(100'000, 1), Crowd(1'000, 1));
                                 });
 
 const bench::Figure kPlayers("client: a frame with 32 moving players against 4", bench::at_most(10), [] {
-    const Quiet quiet;
+    const bench::Quiet quiet;
     return compare(Crowd(1'000, 32), Crowd(1'000, 4));
 });
 
 const bench::Figure kWorld("client: applying a world of ten times the parts", bench::at_most(13), [] {
-    const Quiet quiet;
+    const bench::Quiet quiet;
     const auto apply_world = [](std::uint32_t parts) {
         AppRig rig;
         auto messages = converted(rig, {to_client::World{.parts = town_of(parts)}});
@@ -132,7 +111,7 @@ const bench::Figure kWorld("client: applying a world of ten times the parts", be
 
 const bench::Figure kMemory("client: bytes gained in each of 100,000 frames of walking", bench::at_most(1),
                             [] {
-                                const Quiet quiet;
+                                const bench::Quiet quiet;
                                 AppRig rig;
                                 rig.open_window();
                                 rig.join();
