@@ -22,4 +22,14 @@ std::filesystem::path Roots::user_directory() const {
     return platform == PlatformKind::Ios ? data / "Documents" : app;
 }
 
+std::string log_file_name(std::string_view label, std::int32_t number) {
+    constexpr std::size_t kLongestLabel = 64;
+    std::string safe(label);
+    std::erase_if(safe, [](char c) {
+        return !(c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    });
+    if (safe.empty()) safe = "nolog";
+    return "log_" + safe.substr(0, kLongestLabel) + "_" + std::to_string(number) + ".txt";
+}
+
 }  // namespace mobile::paths

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "mobile/platform_kind.h"
 
@@ -24,5 +27,8 @@ struct Roots {
     /// Where the user's own files go.
     std::filesystem::path user_directory() const;
 };
+
+/// "log_LABEL_NUMBER.txt", with the label's first 64 ASCII letters, digits and hyphens; "nolog" without any.
+std::string log_file_name(std::string_view label, std::int32_t number);
 
 }  // namespace mobile::paths

@@ -19,6 +19,12 @@ TEST(Paths, FoldersDependOnThePlatform) {
     EXPECT_EQ(ios.logs(), "/data/Log");
 }
 
+TEST(Paths, ALabelCannotSteerALogFileName) {
+    EXPECT_EQ(paths::log_file_name("../a-B 7é!", -3), "log_a-B7_-3.txt");
+    EXPECT_EQ(paths::log_file_name("//", 0), "log_nolog_0.txt");
+    EXPECT_EQ(paths::log_file_name(" " + std::string(70, 'x'), 1), "log_" + std::string(64, 'x') + "_1.txt");
+}
+
 TEST(Framerate, BudgetsEndAtTheLastLevel) {
     EXPECT_EQ(framerate::budget(PlatformKind::Android, 1), framerate::kUnlimited);
     EXPECT_EQ(framerate::budget(PlatformKind::Android, 2), 50);
