@@ -83,6 +83,14 @@ std::optional<dod::Id> Roster::player_of(const Dom& dom, std::uint32_t user_id) 
     return player;
 }
 
+void Roster::list_the_players(const Dom& dom) {
+    known_.clear();
+    for (const dod::Id child : dom.children(TRY_OR(, dom.find_class("Players"_name)))) {
+        if (dom.get(child).class_name != "Player"_name) continue;
+        if (const auto user_id = coregui::user_id_of(dom.get(child))) known_.emplace(*user_id, child);
+    }
+}
+
 void Roster::admit(Core& core, const message::PlayerJoined& joined) {
     const dod::Id players = coregui::service(core.dom(), "Players"_name);
     if (player_of(core.dom(), joined.user_id)) return;
@@ -111,11 +119,15 @@ std::optional<dod::Id> Roster::character_for(Core& core, dod::Id player) {
 
 void Roster::move(Core& core, std::span<const net::packet::PlayerEntry> entries, std::uint32_t local_id) {
     appearances_.deliver(core.dom());
+    // A snapshot may list any number of strangers, and none of them may cost a search.
+    list_the_players(core.dom());
     bool moved = false;
     for (const net::packet::PlayerEntry& entry : entries) {
-        const auto player = entry.user_id == local_id ? std::nullopt : player_of(core.dom(), entry.user_id);
-        if (!player || player == core.runtime->local_player()) continue;
-        if (const auto character = character_for(core, *player)) moved |= put(core.dom(), *character, entry);
+        const auto found = known_.find(entry.user_id);
+        if (entry.user_id == local_id || found == known_.end()) continue;
+        const dod::Id player = found->second;
+        if (player == core.runtime->local_player()) continue;
+        if (const auto character = character_for(core, player)) moved |= put(core.dom(), *character, entry);
     }
     if (moved) script::rig::pose_every_rig(core.dom());
 }

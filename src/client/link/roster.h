@@ -29,10 +29,11 @@ public:
 
 private:
     std::optional<dod::Id> player_of(const dod::dom::Dom& dom, std::uint32_t user_id);
+    void list_the_players(const dod::dom::Dom& dom);
     std::optional<dod::Id> character_for(Core& core, dod::Id player);
 
     /// Where each Player was last found. Scripts can move and renumber them, so an entry is only a hint.
-    std::unordered_map<std::uint32_t, dod::Id> known_;
+    std::unordered_map<std::int64_t, dod::Id> known_;
     Appearances appearances_;
 };
 

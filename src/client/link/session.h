@@ -79,6 +79,7 @@ private:
     std::string player_name_;
     /// As the server knows the player.
     std::uint32_t local_id_ = 0;
+    bool rig_chosen_ = false;
     bool kicked_ = false;
     std::size_t players_ = 0;
     std::size_t other_players_ = 0;

@@ -1,5 +1,6 @@
 // The messages that begin a visit and build its world.
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -84,7 +85,8 @@ void Session::on(const message::Connected& connected) {
 
 void Session::welcome_the_player(Core& core) {
     const auto site_id = static_cast<std::int64_t>(launch_.wanted ? launch_.wanted->user_id : 0);
-    choose_the_rig(core, coregui::avatar_address(site_id));
+    // The frame waits for the site, so a server that repeats its welcome must not make it ask again.
+    if (!std::exchange(rig_chosen_, true)) choose_the_rig(core, coregui::avatar_address(site_id));
     coregui::join_player(core.context(), player_name_.empty() ? "Player" : player_name_,
                          site_id >= 1 ? site_id : local_id_);
     if (const auto content = corescripts::content_root(launch_.folder)) {

@@ -4,6 +4,8 @@
 #include "base/channel.h"
 #include "client/link/appearances.h"
 #include "dod/place_file.h"
+#include "script/character/spawn.h"
+#include "script/host/recorder.h"
 #include "support/app_rig.h"
 
 namespace client::connection {
@@ -103,6 +105,16 @@ TEST(Session, TheEndOfALinkIsShownAndAKickOutranksIt) {
     EXPECT_EQ(shown_after(dropped), "Lost the connection to the game server. the link closed");
     EXPECT_EQ(shown_after(message::Rejected{"full"}, dropped), "full");
     EXPECT_EQ(shown_after(message::Kicked{"Rude", 267}, dropped), "Rude (Error Code: 267)");
+}
+
+TEST(Session, AServerCannotMakeTheFrameWaitForTheAvatarTwice) {
+    AppRig rig;
+    const auto site = std::make_shared<script::host::Recorder>();
+    site->with_reply("avatar-fetch", R"({"resolvedAvatarType":"R15"})");
+    rig.game().core->runtime->set_host(site);
+    for (int welcome = 0; welcome < 3; ++welcome) rig.receive(to_client::Connected{});
+    EXPECT_THAT(site->urls(), testing::ElementsAre(HasSubstr("avatar-fetch?userId=1")));
+    EXPECT_TRUE(script::character::wants_r15(*rig.game().tree));
 }
 
 TEST(Session, ReadsTheRigOutOfAnAvatar) {
