@@ -11,6 +11,7 @@ namespace support {
 namespace to_client = net::packet::to_client;
 
 base::Result<std::shared_ptr<platform::GraphicsContext>> FakeWindow::open_context() {
+    if (!has_adapter) return base::fail("no driver");
     return std::make_shared<OffscreenWindow>(size.width, size.height);
 }
 

@@ -29,6 +29,7 @@ struct FakeWindow final : platform::Window {
     platform::PixelSize size{1280, 720};
     std::string title;
     platform::CursorGrab grab = platform::CursorGrab::None;
+    bool has_adapter = true;
     bool fullscreen = false;
     bool cursor_visible = true;
     bool text_input = false;

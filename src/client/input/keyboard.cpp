@@ -69,8 +69,8 @@ Keyboard::Request Keyboard::key(Game& game, const Key& key, const voicechat::Sen
     if (key.code == ControlLeft || key.code == ControlRight) control_held_ = key.pressed;
     if (game.core && swallowed(*game.core, key)) return Request::None;
 
+    held_[std::to_underlying(key.code)] = key.pressed;
     if (game.core && !key.repeat) {
-        delivered_[std::to_underlying(key.code)] = key.pressed;
         const auto state = key.pressed ? script::input::State::Begin : script::input::State::End;
         script::input::fire(game.core->context(), script::input::Event::key(state, key_name(key.code)));
     }
@@ -88,7 +88,7 @@ Keyboard::Request Keyboard::key(Game& game, const Key& key, const voicechat::Sen
 bool Keyboard::swallowed(const Core& core, const Key& key) {
     if (const auto box = textbox::focused_box(core.dom())) {
         // A key that was down when the box took the focus must still come up.
-        if (!key.pressed) return !delivered_[std::to_underlying(key.code)];
+        if (!key.pressed) return !held_[std::to_underlying(key.code)];
         type_into_the_box(core, *box, key, control_held_);
         return true;
     }

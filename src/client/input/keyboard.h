@@ -31,8 +31,8 @@ private:
     camera::Steering steering_;
     stats::Panels panels_;
     bool control_held_ = false;
-    /// The keys whose press scripts have heard of, and whose release they are owed.
-    std::bitset<256> delivered_;
+    /// The keys whose press or repeat no text box took, so that none may take their release.
+    std::bitset<256> held_;
 };
 
 }  // namespace client

@@ -104,6 +104,16 @@ TEST(Frame, TheTitleShowsTheFrameRateOnlyWhileTracing) {
     }
 }
 
+TEST(Frame, WithNothingToDrawWithTheRunFails) {
+    AppRig rig;
+    rig.window->has_adapter = false;
+    testing::internal::CaptureStderr();
+    rig.open_window();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Tarnel: Tarnel found no graphics adapter it can draw with.\n\n"));
+    EXPECT_EQ(rig.exit_code, 1);
+}
+
 TEST(Frame, EveryWayOutTellsTheServer) {
     const std::pair<const char*, void (*)(AppRig&)> ways[] = {
         {"closing", [](AppRig& rig) { rig.send(platform::event::CloseRequested{}); }},

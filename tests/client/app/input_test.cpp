@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "dod/place_file.h"
 #include "support/app_rig.h"
@@ -53,6 +54,39 @@ TEST(Keyboard, AFocusedBoxTakesEveryKeyButTheReleaseOfOneThatWasDown) {
     rig.key(KeyX, true, "x");
     rig.key(Enter, true);
     EXPECT_EQ(take_notes(rig), "+G -G é x:true");
+}
+
+TEST(Keyboard, AKeyThatOnlyRepeatedOutsideABoxStillComesUp) {
+    AppRig rig;
+    prepare(rig);
+    rig.eval(R"(_G.box = Instance.new("TextBox", _G.screen) _G.box:CaptureFocus())");
+    rig.key(KeyW, true);
+    rig.eval("_G.box:ReleaseFocus()");
+    rig.send(event::Key{.code = KeyW, .pressed = true, .repeat = true});
+    rig.eval("_G.box:CaptureFocus()");
+    rig.key(KeyW, false);
+    const world::math::Vec3 before = rig.game().cameras.free.position;
+    rig.run_frames(2);
+    EXPECT_EQ(rig.game().cameras.free.position, before);
+}
+
+TEST(Keyboard, F12SavesAPictureOrSaysWhyNot) {
+    AppRig rig;
+    rig.open_window();
+    const base::Path started_in = std::filesystem::current_path();
+    std::filesystem::current_path(rig.home.path());
+    const std::string name = "zq7-" + std::to_string(getpid()) + ".png";
+
+    std::filesystem::create_directory(name);
+    testing::internal::CaptureStderr();
+    rig.key(F12, true);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::StartsWith("could not write " + name + ": "));
+
+    std::filesystem::remove(name);
+    rig.key(F12, true);
+    EXPECT_TRUE(std::filesystem::is_regular_file(name));
+    std::filesystem::current_path(started_in);
 }
 
 TEST(Keyboard, SlashOpensTheChatAndShiftedFunctionKeysThePanels) {
