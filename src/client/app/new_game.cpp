@@ -38,7 +38,8 @@ std::shared_ptr<flags::Flags> flags_of_the_site(std::string_view site_base) {
     if (const auto learned = flaghost::learn_from_the_site(*flags, site_base)) {
         logfile::report(Level::Info, fmt::format("flags: {} from the site", *learned));
     } else {
-        logfile::report(Level::Warning, "flags: keeping the shipped ones, " + learned.error());
+        logfile::report(Level::Warning,
+                        "flags: keeping the shipped ones, " + logfile::printable(learned.error()));
     }
     return flags;
 }

@@ -43,7 +43,7 @@ std::shared_ptr<Runtime> runtime_on(const script::runtime::SharedDom& tree, std:
     if (const auto learned = flaghost::learn_from_the_site(*flags, site_base)) {
         base::print(fmt::format("flags: {} from the site", *learned));
     } else {
-        base::print_error("flags: keeping the shipped ones, " + learned.error());
+        base::print_error("flags: keeping the shipped ones, " + printable(learned.error()));
     }
     const auto runtime = Runtime::from_shared(tree);
     runtime->set_host(std::make_shared<flaghost::FlagHost>(flags));
