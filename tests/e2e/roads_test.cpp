@@ -50,6 +50,23 @@ TEST(Roads, ADirectConnectionPlaysAndSaysGoodbyeWhenClosed) {
     EXPECT_EQ(visit->join.name, "Ada");
 }
 
+TEST(Roads, TheTalkKeySendsVoiceOverEitherTransport) {
+    for (const bool udp : {true, false}) {
+        SCOPED_TRACE(udp ? "UDP" : "TCP");
+        local::Playground game({.udp = udp});
+        Words arguments = game.connect_arguments();
+        arguments.push_back("--push-to-talk");
+        Desk desk(arguments);
+        ASSERT_TRUE(desk.client.prints("\nworld: "));
+        const auto visit = [&] { return game.server().visit_of(101).value(); };
+        EXPECT_EQ(visit().transport, udp ? local::Transport::Udp : local::Transport::Tcp);
+        EXPECT_EQ(visit().voice_frames, 0u);
+        desk.act("keydown v");
+        EXPECT_TRUE(desk.client.until([&] { return visit().voice_frames > 0; }));
+        EXPECT_EQ(desk.client.close(), 0);
+    }
+}
+
 TEST(Roads, ADirectConnectionToNobodyFails) {
     const support::VirtualDisplay display;
     Program client({.arguments = {"--connect", "127.0.0.1:1", "--identity", kAnyKey}, .display = true});
