@@ -1,5 +1,7 @@
 #include "client/startup/start.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "base/fatal.h"
@@ -158,6 +160,15 @@ int start_with(std::vector<std::string> arguments) {
     if (launch.wanted) return join_through_the_site(launch);
     if (launch.has("--connect")) return connect_directly(launch);
     return open_a_place_or_the_shell(launch);
+}
+
+int start() {
+    std::ifstream command_line("/proc/self/cmdline");
+    std::vector<std::string> arguments;
+    std::string word;
+    std::getline(command_line, word, '\0');  // The program's name.
+    while (std::getline(command_line, word, '\0')) arguments.push_back(word);
+    return start_with(std::move(arguments));
 }
 
 }  // namespace client
