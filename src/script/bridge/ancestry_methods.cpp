@@ -3,7 +3,7 @@
 namespace script::bridge {
 namespace {
 
-bool is_a(const Handle& self, Key class_name) {
+bool is_a(const Handle& self, const Key& class_name) {
     // The member cache gets from an atom to its name without hashing any text.
     const std::optional<dod::Name> base =
         class_name.atom != atoms::kUnknown ? self.runtime().members().find(self.class_name(), class_name).name

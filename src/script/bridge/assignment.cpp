@@ -53,7 +53,8 @@ std::optional<Variant> convert(const Member& member, const Variant* current, Val
     return values::lua_to_variant_for(value, current, member.fallback);
 }
 
-Outcome<> assign_property(Context context, const Handle& self, const Member& member, Key key, Value value) {
+Outcome<> assign_property(Context context, const Handle& self, const Member& member, const Key& key,
+                          Value value) {
     const Kind kind = value.kind();
     if (kind == Kind::Function || kind == Kind::Thread) return {};
     const dod::Name property = member.name ? *member.name : dod::Name(key.text);
@@ -63,14 +64,14 @@ Outcome<> assign_property(Context context, const Handle& self, const Member& mem
                                 self.class_name().text(), value.kind_name()));
     }
     if (member.twin) self.set(*member.twin, *converted);
-    self.set(property, *std::move(converted));
+    self.dom().set(self.id(), property, *std::move(converted));
     announce(context, self, property);
     return {};
 }
 
 }  // namespace
 
-Outcome<> assign(Context context, const Handle& self, Key key, Value value) {
+Outcome<> assign(Context context, const Handle& self, const Key& key, Value value) {
     using enum Member::Write;
     if (!self.writable()) return fail(fmt::format("{} is not writable from here", key.text));
     const Member& member = self.runtime().members().find(self.class_name(), key);

@@ -4,6 +4,7 @@
 #include "script/bridge/assignment.h"
 #include "script/bridge/families.h"
 #include "script/bridge/lookup.h"
+#include "script/bridge/member.h"
 
 namespace script::bridge {
 namespace {
@@ -31,6 +32,7 @@ void release_counted(lua_State*, void* record) {
 void define_instance_type(Context context) {
     binding::define_tag(context, Tag::Instance, {.operators = kOperators}, look_up);
     install_stubs(context);
+    declare_listed_members();
     for (const auto family : kFamilies) binding::add_methods(context, Tag::Instance, family());
 
     lua_State* thread = context.thread();

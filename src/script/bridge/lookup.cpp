@@ -20,12 +20,15 @@ constexpr Method kStubs[] = {
     {"zq7_stub_table", bind<[](Context context) { return Table(context); }>},
 };
 
-int push_member(lua_State* thread, const Handle& self, Key key);
+int push_member(lua_State* thread, const Handle& self, const Key& key);
 
-void check_level(lua_State* thread, const Handle& self, Key key, security::Level level) {
-    if (security::can(self.identity(), level)) [[likely]]
-        return;
+[[noreturn, gnu::noinline]] void refuse(lua_State* thread, const Handle& self, const Key& key,
+                                        security::Level level) {
     binding::raise(thread, security::refusal(self.class_name().text(), key.text, level));
+}
+
+void check_level(lua_State* thread, const Handle& self, const Key& key, security::Level level) {
+    if (!security::can(self.identity(), level)) refuse(thread, self, key, level);
 }
 
 bool push_method(lua_State* thread, atoms::Atom name) {
@@ -48,13 +51,13 @@ int push_stored(lua_State* thread, const Handle& self, const Member& member,
     return values::variant_to_lua(thread, value);
 }
 
-std::optional<dod::Id> find_child(const Handle& self, const Member& member, Key key) {
+std::optional<dod::Id> find_child(const Handle& self, const Member& member, const Key& key) {
     if (const auto named = self.dom().find_child(self.id(), key.text)) return named;
     return member.name ? self.dom().find_child_of_class(self.id(), *member.name) : std::nullopt;
 }
 
 /// Pushes what the key means with a capital first letter, unless that is nil.
-bool push_capitalised(lua_State* thread, const Handle& self, Key key) {
+bool push_capitalised(lua_State* thread, const Handle& self, const Key& key) {
     const std::string capital = TRY_OR(false, capitalised(key.text));
     push_member(thread, self, {capital, atoms::of_key(capital.data(), capital.size())});
     if (!lua_isnil(thread, -1)) return true;
@@ -74,7 +77,7 @@ int call_alias(lua_State* thread) {
 }
 
 /// Takes a copy of the member, since the second lookup may push it out of the cache.
-int push_function(lua_State* thread, const Handle& self, Member member, Key key) {
+int push_function(lua_State* thread, const Handle& self, Member member, const Key& key) {
     if (push_capitalised(thread, self, key)) return 1;
     if (member.global) {
         lua_getglobal(thread, member.global);
@@ -87,7 +90,7 @@ int push_function(lua_State* thread, const Handle& self, Member member, Key key)
     return 1;
 }
 
-int push_member(lua_State* thread, const Handle& self, Key key) {
+int push_member(lua_State* thread, const Handle& self, const Key& key) {
     if (push_method(thread, key.atom)) return 1;
     const dod::dom::Instance& instance = self.instance();
     const Member& member = self.runtime().members().find(instance.class_name, key);

@@ -147,11 +147,29 @@ Member describe(std::string_view class_name, std::string_view key, std::optional
 
 }  // namespace
 
-const Member& MemberCache::add(dod::Name class_name, Key key) {
+const Member& MemberCache::find_or_add(dod::Name class_name, const Key& key) {
     if (key.atom == atoms::kUnknown)
         return uncached_ = describe(class_name.text(), key.text, dod::Name::find(key.text));
-    if (members_.size() == kMostCached) members_.clear();
-    return members_[slot(class_name, key)] = describe(class_name.text(), key.text, dod::Name(key.text));
+    if (members_.size() == kMostCached) {
+        members_.clear();
+        recent_.fill({});
+    }
+    const std::uint64_t wanted = slot(class_name, key);
+    const auto [entry, is_new] = members_.try_emplace(wanted);
+    if (is_new) entry->second = describe(class_name.text(), key.text, dod::Name(key.text));
+    recent_[place_of(wanted)] = {wanted, &entry->second};
+    return entry->second;
+}
+
+void declare_listed_members() {
+    const auto declare = [](const auto rows) {
+        for (const auto& row : rows) atoms::declare(row.member);
+    };
+    declare(tables::kProperties);
+    declare(tables::kMainDefaults);
+    declare(tables::kBaseDefaults);
+    declare(tables::kEvents);
+    declare(tables::kMethods);
 }
 
 std::optional<std::string_view> enum_for(std::string_view class_name, std::string_view property) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,22 +51,39 @@ struct Member {
 class MemberCache {
 public:
     /// Good until the next call.
-    const Member& find(dod::Name class_name, Key key) {
-        const auto found = members_.find(slot(class_name, key));
-        return found != members_.end() ? found->second : add(class_name, key);
+    const Member& find(dod::Name class_name, const Key& key) {
+        const std::uint64_t wanted = slot(class_name, key);
+        const Recent& recent = recent_[place_of(wanted)];
+        return recent.slot == wanted ? *recent.member : find_or_add(class_name, key);
     }
 
 private:
-    static std::uint64_t slot(dod::Name class_name, Key key) {
+    static constexpr int kRecentBits = 10;
+
+    /// A shortcut into `members_`, whose own search costs a division and three dependent loads.
+    struct Recent {
+        std::uint64_t slot = ~std::uint64_t{0};
+        const Member* member = nullptr;
+    };
+
+    static std::uint64_t slot(dod::Name class_name, const Key& key) {
         return std::uint64_t{class_name.index()} << 16 | static_cast<std::uint16_t>(key.atom);
     }
 
-    const Member& add(dod::Name class_name, Key key);
+    static std::size_t place_of(std::uint64_t slot) {
+        return slot * 0x9e3779b97f4a7c15 >> (64 - kRecentBits);
+    }
+
+    const Member& find_or_add(dod::Name class_name, const Key& key);
 
     std::unordered_map<std::uint64_t, Member> members_;
+    std::array<Recent, 1 << kRecentBits> recent_;
     /// The latest answer for a key without an atom.
     Member uncached_;
 };
+
+/// Gives every listed member its atom now, while there are atoms left: a key without one is never cached.
+void declare_listed_members();
 
 /// The enum type whose items the property holds, if any.
 std::optional<std::string_view> enum_for(std::string_view class_name, std::string_view property);

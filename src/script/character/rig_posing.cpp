@@ -21,8 +21,7 @@ bool is_same(const CFrame& a, const CFrame& b) {
     return std::memcmp(&a, &b, sizeof(CFrame)) == 0;
 }
 
-/// Joints with the frames of their parts, which can be posed over and over without a
-/// lookup.
+/// Joints with the frames of their parts, which can be posed over and over without a lookup.
 class Skeleton {
 public:
     Skeleton(const Dom& dom, std::span<const Id> motors) {
