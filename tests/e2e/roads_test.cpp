@@ -95,16 +95,22 @@ TEST(Roads, WithoutArgumentsTheShellOpensUntilAnotherPlayerAsksItToLeave) {
 TEST(Roads, TheDevelopmentRunsNeedNoDisplay) {
     Program app_test({{"--walk-test", "--app-test", "--run"}, {kDevelopment}});
     EXPECT_EQ(app_test.exit_code(), 0);
-    EXPECT_THAT(app_test.out(), HasSubstr("\nstarter: ran\n"));
+    EXPECT_THAT(app_test.out(), HasSubstr("\nstarter: ran\nerrors after 240 frames: 0\n"));
 
     Program walk_test({{"--walk-test"}, {kDevelopment}});
     EXPECT_EQ(walk_test.exit_code(), 0);
+    EXPECT_THAT(walk_test.out(), HasSubstr(" studs, state Running\nplaying [\"dozividuru://2\"]\n"));
     EXPECT_THAT(text_in(walk_test.home / "walk.png"), StartsWith("\x89PNG"));
 
     const PlaceFile place;
-    Program screenshot({{"--screenshot", place.path, "--coregui", "2020", "--ui-list"}, {kDevelopment}});
-    EXPECT_EQ(screenshot.exit_code(), 0);
-    EXPECT_THAT(text_in(screenshot.home / "screenshot.png"), StartsWith("\x89PNG"));
+    for (const char* year : {"2016", "2020"}) {
+        Program screenshot(
+            {{"--screenshot", place.path, "--coregui", year, "--press", "Escape"}, {kDevelopment}});
+        EXPECT_EQ(screenshot.exit_code(), 0);
+        EXPECT_THAT(screenshot.out(), HasSubstr("\ncorescripts: "));
+        EXPECT_THAT(screenshot.err(), testing::Not(testing::ContainsRegex("script[s: ]")));
+        EXPECT_THAT(text_in(screenshot.home / "screenshot.png"), StartsWith("\x89PNG"));
+    }
 }
 
 TEST(Roads, MisuseEndsWithOneLine) {

@@ -33,7 +33,7 @@ std::optional<Id> own_character(Runtime& runtime, CharacterLoader& loader) {
 
     const Id character = TRY_OR(std::nullopt, loader.load(runtime, player));
     follow_with_the_camera(runtime.dom(), character);
-    dress(runtime, player, character);
+    script::character::dress(runtime, player, character);
     announce_character(runtime, player, character);
     return character;
 }
@@ -79,21 +79,6 @@ void clear_character(Runtime& runtime) {
     dom.set(player, "Character"_name, dod::types::Ref{});
     // A stored value would hide the alias from scripts for good.
     dom.unset(player, "character"_name);
-}
-
-std::optional<std::string> appearance_address(const Dom& dom, Id player) {
-    const auto address = script::tree::text_of(dom.get(player), "CharacterAppearance"_name).value_or("");
-    if (base::trim_start(address).empty()) return std::nullopt;
-    return std::string(address);
-}
-
-void wear(Dom& dom, Id character, std::string_view appearance) {
-    script::character::paint(dom, character, script::character::body_colours(appearance));
-}
-
-void dress(Runtime& runtime, Id player, Id character) {
-    const std::string address = TRY_OR(, appearance_address(runtime.dom(), player));
-    if (const auto appearance = runtime.host().http_get(address)) wear(runtime.dom(), character, *appearance);
 }
 
 }  // namespace client::coregui

@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "base/files.h"
@@ -39,14 +38,5 @@ std::optional<dod::Id> place_character(script::runtime::Runtime& runtime, Charac
 
 /// Takes the local player's character out of the place. Scripts that hold it can still read it.
 void clear_character(script::runtime::Runtime& runtime);
-
-/// Where the player's appearance is described; none when that is blank.
-std::optional<std::string> appearance_address(const dod::dom::Dom& dom, dod::Id player);
-
-/// Paints the character as the answer from that address says.
-void wear(dod::dom::Dom& dom, dod::Id character, std::string_view appearance);
-
-/// Both of those, waiting for the host to fetch the appearance. A failure leaves the colours alone.
-void dress(script::runtime::Runtime& runtime, dod::Id player, dod::Id character);
 
 }  // namespace client::coregui

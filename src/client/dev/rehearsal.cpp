@@ -147,6 +147,7 @@ std::optional<Gui> play(const Launch& launch, const Setting& setting) {
         base::print_error("corescripts: " + started.error().text);
         return std::nullopt;
     }
+    warn_of(started->problems, "corescript: ");
     Core core(runtime, std::move(started->vm), launch.folder, Core::Clock::now());
     const bool listing = launch.has("--ui-list");
 

@@ -1,7 +1,7 @@
 #include "client/link/appearances.h"
 
-#include "client/coregui/character.h"
 #include "client/web/site_requests.h"
+#include "script/character/appearance.h"
 
 namespace client::connection {
 
@@ -24,14 +24,14 @@ void Appearances::serve(const Fetch& fetch, const std::stop_token& stop) try {
 }
 
 void Appearances::order(const dod::dom::Dom& dom, dod::Id player, dod::Id character) {
-    if (const auto address = coregui::appearance_address(dom, player)) {
+    if (const auto address = script::character::appearance_address(dom, player)) {
         orders_.try_send({character, *address});
     }
 }
 
 void Appearances::deliver(dod::dom::Dom& dom) {
     while (const auto answer = answers_.try_receive())
-        coregui::wear(dom, answer->character, answer->appearance);
+        script::character::wear(dom, answer->character, answer->appearance);
 }
 
 }  // namespace client::connection

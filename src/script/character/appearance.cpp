@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "dod/vazozidoda.h"
 #include "script/character/model.h"
+#include "script/core/runtime.h"
 #include "script/core/tree.h"
 #include "script/reflection/classes.h"
 
@@ -57,6 +58,21 @@ std::size_t paint(Dom& dom, Id model, std::span<const BodyColour> colours) {
         ++painted;
     }
     return painted;
+}
+
+std::optional<std::string> appearance_address(const Dom& dom, Id player) {
+    const auto address = tree::text_of(dom.get(player), "CharacterAppearance"_name).value_or("");
+    if (base::trim_start(address).empty()) return std::nullopt;
+    return std::string(address);
+}
+
+void wear(Dom& dom, Id character, std::string_view appearance) {
+    paint(dom, character, body_colours(appearance));
+}
+
+void dress(runtime::Runtime& runtime, Id player, Id character) {
+    const std::string address = TRY_OR(, appearance_address(runtime.dom(), player));
+    if (const auto appearance = runtime.host().http_get(address)) wear(runtime.dom(), character, *appearance);
 }
 
 bool give_head_mesh(Dom& dom, Id model) {

@@ -1,6 +1,7 @@
 #include "script/character/spawn.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -32,14 +33,22 @@ bool is_model(const Dom& dom, std::optional<Id> id) {
     return id && dom.get(*id).class_name == "Model"_name;
 }
 
-base::Result<Dom, Refused> read_stock_model(const std::optional<base::Path>& folder, std::string_view file) {
+/// A file of the content folder. Each thread parses one that loads only once, and keeps it for good.
+base::Result<const Dom*, dod::Error> stock_file(const base::Path& path) {
+    thread_local std::map<base::Path, Dom> parsed;
+    auto found = parsed.find(path);
+    if (found == parsed.end()) found = parsed.emplace(path, TRY(dod::load(path))).first;
+    return &found->second;
+}
+
+base::Result<const Dom*, Refused> read_stock_model(const std::optional<base::Path>& folder,
+                                                   std::string_view file) {
     if (!folder) return base::fail(Refused{NoContent});
-    base::Result<Dom, dod::Error> stock = dod::load(*folder / file);
-    if (!stock) return base::fail(Refused{Unreadable, file});
+    const Dom* stock = TRY_OR(base::fail(Refused{Unreadable, file}), stock_file(*folder / file));
     if (stock->roots().size() != 1 || !is_model(*stock, stock->roots().first())) {
         return base::fail(Refused{NotAModel, file});
     }
-    return *std::move(stock);
+    return stock;
 }
 
 /// Grafts a file of the content folder, whose scripts are the client's own.
@@ -55,8 +64,8 @@ void add_scripts(runtime::Runtime& runtime, const std::optional<base::Path>& fol
     for (const Id script : starter_scripts(dom)) copy_within(dom, script, model);
     if (!folder) return;
     for (const std::string_view file : extras(dom, wanted)) {
-        if (const base::Result<Dom, dod::Error> stock = dod::load(*folder / file)) {
-            graft_stock(runtime, *stock, model);
+        if (const auto stock = stock_file(*folder / file)) {
+            graft_stock(runtime, **stock, model);
         } else {
             base::print_error(
                 fmt::format("character: {} could not be loaded, {}", file, stock.error().text()));
@@ -120,8 +129,7 @@ base::Result<Id, Refused> load(runtime::Runtime& runtime, const std::optional<ba
     // Callers try again every frame, so all that can refuse comes before the first write.
     const std::string_view file = wanted.r15 ? kR15Model : kClassicModel;
     const std::optional<Id> starter = starter_character(dom);
-    std::optional<Dom> stock;
-    if (!starter) stock = TRY(read_stock_model(folder, file));
+    const Dom* stock = starter ? nullptr : TRY(read_stock_model(folder, file));
     if (!(stock ? has_humanoid(*stock, *stock->roots().first()) : has_humanoid(dom, *starter))) {
         return base::fail(Refused{NoHumanoid, file});
     }

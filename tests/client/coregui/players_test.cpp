@@ -6,6 +6,7 @@
 #include "client/coregui/player_scripts.h"
 #include "client/coregui/tree.h"
 #include "dod/place_file.h"
+#include "script/character/appearance.h"
 #include "script/character/rig.h"
 
 namespace client::coregui {
@@ -34,7 +35,8 @@ TEST_F(Players, AreAnnouncedWhenFirstNamedAndTakeTheAppearanceOfTheirRealId) {
     join_player(vm.context(), "Ada", 7);
     game.run_frames();
     EXPECT_THAT(game.output(), ElementsAre("Ada7"));
-    EXPECT_THAT(appearance_address(dom, early).value(), testing::EndsWith("/v1/avatar-fetch?userId=7"));
+    EXPECT_THAT(script::character::appearance_address(dom, early).value(),
+                testing::EndsWith("/v1/avatar-fetch?userId=7"));
 }
 
 TEST_F(Players, AreFoundByAUserIdOfAnyIntegerKind) {

@@ -61,17 +61,25 @@ TEST_F(Spawn, ARefusedLoadSaysWhyAndChangesNothing) {
     EXPECT_EQ(refusal(std::nullopt, scripts), "only a Player can load a character");
     EXPECT_EQ(refusal(std::nullopt, player), "the fonts folder is not installed");
     EXPECT_EQ(refusal(folder.path(), player, {.r15 = true}), "characterR15.dodm could not be read");
-    for (const auto& roots : {std::vector{"Folder"_name}, std::vector{"Model"_name, "Model"_name}}) {
-        write_stock("character3.dodm", roots, /*humanoid=*/true);
-        EXPECT_EQ(refusal(folder.path(), player), "character3.dodm should contain a Character model");
-    }
-    write_stock("character3.dodm", {"Model"_name});
-    EXPECT_EQ(refusal(folder.path(), player), "character3.dodm should contain a humanoid");
 
-    write_stock("character3.dodm", {"Model"_name}, /*humanoid=*/true);
-    dom.set(player, "Character"_name, Ref{load(*runtime, folder.path(), player, {}).value()});
+    // A file is parsed once, so each version of the model gets a folder of its own.
+    int installs = 0;
+    const auto install = [&](std::vector<dod::Name> roots, bool humanoid) {
+        const std::string name = std::to_string(++installs);
+        std::filesystem::create_directory(folder / name);
+        write_stock(name + "/character3.dodm", std::move(roots), humanoid);
+        return folder / name;
+    };
+    for (const auto& roots : {std::vector{"Folder"_name}, std::vector{"Model"_name, "Model"_name}}) {
+        EXPECT_EQ(refusal(install(roots, true), player), "character3.dodm should contain a Character model");
+    }
+    EXPECT_EQ(refusal(install({"Model"_name}, false), player), "character3.dodm should contain a humanoid");
+
+    const base::Path sound = install({"Model"_name}, true);
+    dom.set(player, "Character"_name, Ref{load(*runtime, sound, player, {}).value()});
     dom.destroy(tree::data_model(dom));
-    EXPECT_EQ(refusal(folder.path(), player), "there is no Workspace to spawn into");
+    std::filesystem::remove(sound / "character3.dodm");
+    EXPECT_EQ(refusal(sound, player), "there is no Workspace to spawn into");
 }
 
 TEST_F(Spawn, ThePlacesScriptsDisplaceTheStockOnesAndOnlyThoseAreTheClientsOwn) {
