@@ -39,3 +39,6 @@ if(TARNEL_SANITIZER STREQUAL "address")
     # Luau casts a script's number to an integer first and judges the result afterwards.
     target_compile_options(luau PRIVATE -fno-sanitize=float-cast-overflow)
 endif()
+# The collector's pacing overflows when the heap has shrunk since the last cycle, and then clamps the result.
+set_source_files_properties(${luau_folder}/luau/VM/src/lgc.cpp PROPERTIES
+                            COMPILE_OPTIONS "-fwrapv;-fno-sanitize=signed-integer-overflow")
