@@ -102,15 +102,10 @@ Scene Scene::from_dom_in(const Dom& dom, const content::Resolver& resolver) {
     scene.effects = read_effects(dom);
     scene.lamps = read_lamps(dom);
 
-    ShapedParts shaped = shaped_parts(dom, resolver);
-    const std::vector<Id> ids = parts_in_the_world(dom);
-    scene.solids.reserve(ids.size() - shaped.ids.size());
-    for (const Id id : ids) {
-        if (shaped.ids.contains(id)) continue;
-        if (const auto solid = solid_of(dom, id)) scene.solids.push_back(*solid);
-    }
-    std::ranges::move(terrain_draws(dom), std::back_inserter(shaped.meshes));
-    scene.meshes = std::move(shaped.meshes);
+    auto [solids, meshes] = drawn_parts(dom, resolver);
+    std::ranges::move(terrain_draws(dom), std::back_inserter(meshes));
+    scene.solids = std::move(solids);
+    scene.meshes = std::move(meshes);
     return scene;
 }
 

@@ -71,10 +71,11 @@ class Shaper {
 public:
     Shaper(const Dom& dom, const content::Resolver& resolver) : dom_(dom), resolver_(resolver) {}
 
-    void add(Id id) {
+    // Answers whether the part is more than a box.
+    bool add(Id id) {
         const Instance& instance = dom_.get(id);
         const Part part = world::place::read_part(instance);
-        if (!part.is_finite()) return;
+        if (!part.is_finite()) return false;
 
         MeshDraw body = form_of(id, part);
         const bool is_box = !body.mesh;
@@ -84,17 +85,19 @@ public:
         body.tint = Rgba::from_bytes(part.colour, opacity_of(instance));
         body.material = part.material;
         body.reflectance = reflectance_of(instance);
-        if (!is_box) shaped_.ids.insert(id);
-        if (!is_box && body.tint.a > 0) shaped_.meshes.push_back(body);
+        if (!is_box && body.tint.a > 0) meshes_.push_back(body);
 
         for (const Id child : dom_.children(id)) {
             const Instance& decal = dom_.get(child);
             if (decal.class_name == "Decal"_name || decal.class_name == "Texture"_name)
                 add_decal(decal, body);
         }
+        return !is_box;
     }
 
-    ShapedParts finish() && { return std::move(shaped_); }
+    void reserve(std::size_t draws) { meshes_.reserve(draws); }
+
+    std::vector<MeshDraw> finish() && { return std::move(meshes_); }
 
 private:
     MeshDraw form_of(Id id, const Part& part) {
@@ -174,7 +177,7 @@ private:
         draw.coat = draw.tint.a < 1 ? parts::Coat::Film : parts::Coat::Decal;
         draw.tint = {1, 1, 1, opacity};
         draw.texture_tint = colour_of(decal, "Color3"_name);
-        if (draw.mesh) shaped_.meshes.push_back(std::move(draw));
+        if (draw.mesh) meshes_.push_back(std::move(draw));
     }
 
     parts::SharedTexture texture(std::string_view reference) {
@@ -185,15 +188,16 @@ private:
     const Dom& dom_;
     const content::Resolver& resolver_;
     base::TextMap<parts::SharedTexture> textures_;
-    ShapedParts shaped_;
+    std::vector<MeshDraw> meshes_;
 };
 
 ShapedParts shape_all(const Dom& dom, const content::Resolver& resolver, const std::vector<Id>& ids) {
     Shaper shaper(dom, resolver);
+    std::unordered_set<Id> shaped;
     for (const Id id : ids) {
-        if (is_drawn(dom.get(id))) shaper.add(id);
+        if (is_drawn(dom.get(id)) && shaper.add(id)) shaped.insert(id);
     }
-    return std::move(shaper).finish();
+    return {std::move(shaper).finish(), std::move(shaped)};
 }
 
 }  // namespace
@@ -218,6 +222,28 @@ ShapedParts shaped_parts(const Dom& dom, const content::Resolver& resolver) {
 
 ShapedParts shaped_parts_under(const Dom& dom, const content::Resolver& resolver, Id top) {
     return shape_all(dom, resolver, dom.descendants(top));
+}
+
+DrawnParts drawn_parts(const Dom& dom, const content::Resolver& resolver) {
+    const auto count = [&](std::span<const dod::Name> classes) {
+        std::size_t sum = 0;
+        for (const dod::Name class_name : classes) sum += dom.of_class(class_name).size();
+        return sum;
+    };
+    const std::size_t shaped = count({{"WedgePart"_name, "CornerWedgePart"_name, "MeshPart"_name}});
+    std::vector<Solid> solids;
+    solids.reserve(count(drawn_classes()) - shaped);
+    Shaper shaper(dom, resolver);
+    shaper.reserve(shaped);
+
+    // A large place does not fit the cache, so each part is visited once.
+    for (const dod::Name class_name : drawn_classes()) {
+        for (const Id id : dom.of_class(class_name)) {
+            if (world::place::kept_out_of_the_world(dom, id) || shaper.add(id)) continue;
+            if (const auto solid = solid_of(dom, id)) solids.push_back(*solid);
+        }
+    }
+    return {std::move(solids), std::move(shaper).finish()};
 }
 
 std::vector<Id> parts_in_the_world(const Dom& dom) {

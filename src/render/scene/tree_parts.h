@@ -28,6 +28,15 @@ ShapedParts shaped_parts(const dod::dom::Dom& dom, const content::Resolver& reso
 /// The shapes and decals of the parts below an instance.
 ShapedParts shaped_parts_under(const dod::dom::Dom& dom, const content::Resolver& resolver, dod::Id top);
 
+/// All that the parts in the world show.
+struct DrawnParts {
+    std::vector<Solid> solids;
+    std::vector<parts::MeshDraw> meshes;
+};
+
+/// `shaped_parts`, and the box of every other part in the world.
+DrawnParts drawn_parts(const dod::dom::Dom& dom, const content::Resolver& resolver);
+
 /// The parts that the world shows, class by class.
 std::vector<dod::Id> parts_in_the_world(const dod::dom::Dom& dom);
 
