@@ -89,7 +89,7 @@ double compare(Crowd large, Crowd small) {
 }
 
 const bench::Figure kStillParts("client: a frame among 100,000 still parts against 1,000",
-                                bench::at_most(1.5), [] {
+                                bench::at_most(1.1), [] {
                                     const bench::Quiet quiet;
                                     return compare(Crowd(100'000, 1), Crowd(1'000, 1));
                                 });

@@ -64,12 +64,17 @@ void BoxTree::find(Range among, const Volume& volume, const std::function<void(R
     });
 }
 
-float BoxTree::distance_from(Range among, world::math::Vec3 point) const {
-    float nearest = std::numeric_limits<float>::infinity();
-    descend(among, [&](const Box& bounds, Range, bool is_leaf) {
-        const float distance = (point.clamp(bounds.min, bounds.max) - point).length();
-        if (is_leaf) nearest = std::min(nearest, distance);
-        return !is_leaf && distance < nearest;
+BoxTree::Nearest BoxTree::nearest_to(Range among, world::math::Vec3 point, std::size_t guess) const {
+    const auto distance_to = [&](const Box& bounds) {
+        return (point.clamp(bounds.min, bounds.max) - point).length();
+    };
+    // Starting from a box that is already near leaves most of the tree unvisited.
+    Nearest nearest{std::numeric_limits<float>::infinity(), guess};
+    if (among.first <= guess && guess < among.end) nearest.distance = distance_to(levels_[0][guess]);
+    descend(among, [&](const Box& bounds, Range covered, bool is_leaf) {
+        const float distance = distance_to(bounds);
+        if (is_leaf && distance < nearest.distance) nearest = {distance, covered.first};
+        return !is_leaf && distance < nearest.distance;
     });
     return nearest;
 }

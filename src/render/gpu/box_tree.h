@@ -28,7 +28,20 @@ public:
     void find(Range among, const Volume& volume, const std::function<void(Range)>& found) const;
 
     /// How far the point is from the nearest box of `among`; infinite without any.
-    float distance_from(Range among, world::math::Vec3 point) const;
+    float distance_from(Range among, world::math::Vec3 point) const {
+        return nearest_to(among, point).distance;
+    }
+
+    struct Nearest {
+        /// Infinite when `among` is empty.
+        float distance = 0;
+        /// The index of the nearest box, or of the guess when `among` is empty.
+        std::size_t box = 0;
+    };
+
+    /// Like `distance_from`, and says which box that is. A guess at the nearest box only makes it quicker,
+    /// and is ignored unless it is among them.
+    Nearest nearest_to(Range among, world::math::Vec3 point, std::size_t guess = 0) const;
 
 private:
     world::math::Box bounds_of_children(std::size_t level, std::size_t node) const;

@@ -14,6 +14,17 @@ using world::math::Vec3;
 
 constexpr std::uint32_t kClusterSize = 16;
 
+// A layer of fewer clusters than this is culled again for each view, since that costs less than remembering.
+constexpr std::size_t kFewClusters = 256;
+
+// How far a view may move and still take the runs found for an earlier one, and how much farther those were
+// looked for, so that rounding at the corners never leaves out what the view meets.
+constexpr float kReach = 0.4f;
+constexpr float kMargin = 0.5f;
+
+// The queries that one frame makes of a layer: three stages of the view and each shadow cascade, with room.
+constexpr std::size_t kRecalled = 8;
+
 // How many more calls than it has looks a layer may spend on leaving out what cannot be seen.
 constexpr std::size_t kSpareCalls = 4;
 constexpr std::size_t kSpareShadowCalls = 2;
@@ -62,6 +73,7 @@ void bridge_gaps(std::vector<Run>& runs, std::size_t from, std::size_t spare) {
 }  // namespace
 
 void Layer::rebuild(std::span<const std::optional<Item>> items, FrameStats& stats) {
+    forget();
     // Looks keep the order in which the list first shows them, so that later decals lie over earlier ones.
     // Those of one shape stay together, because the shadow pass draws them as one.
     std::map<Look, std::uint32_t> ranks;
@@ -100,6 +112,7 @@ void Layer::rebuild(std::span<const std::optional<Item>> items, FrameStats& stat
 }
 
 bool Layer::patch(std::uint32_t index, const std::optional<Item>& item, FrameStats& stats) {
+    forget();
     if (!item || !slots_[index]) return !item && !slots_[index];
     const std::uint32_t slot = *slots_[index];
     if (items_[slot].look != item->look) return false;
@@ -141,7 +154,41 @@ BoxTree::Range Layer::clusters_of(Stage stage) const {
     return {first, first + found.size()};
 }
 
+void Layer::forget() const {
+    recalled_.clear();
+}
+
 void Layer::collect(Stage stage, const Volume& volume, bool shape_only, std::vector<Run>& runs) const {
+    const BoxTree::Range among = clusters_of(stage);
+    if (among.end - among.first < kFewClusters) return cull(stage, volume, shape_only, runs);
+
+    ++queries_;
+    for (Recalled& recalled : recalled_) {
+        if (recalled.stage != stage || recalled.shape_only != shape_only || !recalled.covers.holds(volume))
+            continue;
+        recalled.last_used = queries_;
+        for (Run run : recalled.runs) {
+            run.records = &records_;
+            runs.push_back(run);
+        }
+        return;
+    }
+
+    const std::size_t from = runs.size();
+    cull(stage, volume.widened(kMargin), shape_only, runs);
+    Recalled found{.stage = stage,
+                   .shape_only = shape_only,
+                   .covers = volume.widened(kReach),
+                   .runs = {runs.begin() + static_cast<std::ptrdiff_t>(from), runs.end()},
+                   .last_used = queries_};
+    if (recalled_.size() < kRecalled) {
+        recalled_.push_back(std::move(found));
+    } else {
+        *std::ranges::min_element(recalled_, {}, &Recalled::last_used) = std::move(found);
+    }
+}
+
+void Layer::cull(Stage stage, const Volume& volume, bool shape_only, std::vector<Run>& runs) const {
     const std::size_t from = runs.size();
     const auto add = [&](const Cluster& first, const Cluster& last) {
         const Look look = shape_only ? shape_of(items_[first.first].look) : items_[first.first].look;
@@ -180,7 +227,9 @@ void Layer::find_translucent(const Volume& volume, std::vector<const Item*>& fou
 }
 
 float Layer::distance_from(Vec3 point) const {
-    return bounds_.distance_from(clusters_of(Stage::Opaque), point);
+    const BoxTree::Nearest nearest = bounds_.nearest_to(clusters_of(Stage::Opaque), point, nearest_);
+    nearest_ = nearest.box;
+    return nearest.distance;
 }
 
 }  // namespace render::gpu

@@ -56,6 +56,17 @@ public:
     float distance_from(world::math::Vec3 point) const;
 
 private:
+    /// The runs that a query found in a volume a little wider than the view it was asked for. A view that
+    /// moves less than that margin is still covered, and a still camera does not cull the same layer again.
+    struct Recalled {
+        Stage stage = Stage::Opaque;
+        bool shape_only = false;
+        /// The views that lie inside this may take the runs.
+        Volume covers;
+        std::vector<Run> runs;
+        std::uint64_t last_used = 0;
+    };
+
     /// A few neighbouring items of one look, culled as one.
     struct Cluster {
         std::uint32_t first = 0;
@@ -71,6 +82,9 @@ private:
     world::math::Box bounds_of(const Cluster& cluster) const;
     BoxTree::Range clusters_of(Stage stage) const;
     void collect(Stage stage, const Volume& volume, bool shape_only, std::vector<Run>& runs) const;
+    void cull(Stage stage, const Volume& volume, bool shape_only, std::vector<Run>& runs) const;
+    /// Lets go of what queries found, because what they found in has changed.
+    void forget() const;
 
     Buffer records_;
     std::vector<Item> items_;
@@ -80,6 +94,11 @@ private:
     /// For each index of the list, its place in `items_`.
     std::vector<std::optional<std::uint32_t>> slots_;
     std::uint64_t revision_ = 0;
+    // Queries leave these behind; neither changes what the layer holds.
+    mutable std::vector<Recalled> recalled_;
+    mutable std::uint64_t queries_ = 0;
+    /// The cluster that was nearest to the last point asked about.
+    mutable std::size_t nearest_ = 0;
 };
 
 }  // namespace render::gpu

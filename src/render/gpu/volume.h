@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "world/math.h"
 
@@ -35,7 +36,17 @@ public:
     /// Whether all of the box is inside.
     bool holds(const world::math::Box& box) const { return is_inside(box, -1); }
 
+    /// Whether all of the other volume is inside. False when it has no eight corners, as when it is
+    /// unbounded.
+    bool holds(const Volume& other) const;
+
+    /// The same volume with each face moved out by that many studs.
+    Volume widened(float studs) const;
+
 private:
+    /// The corners where three faces meet, relative to the eye, unless two of those faces are parallel.
+    std::optional<std::array<world::math::Vec3, 8>> corners() const;
+
     /// Whether, for each plane, the innermost corner (1) or the outermost (-1) lies on its inner side.
     bool is_inside(const world::math::Box& box, float corner) const {
         const world::math::Vec3 centre = box.centre() - eye_;

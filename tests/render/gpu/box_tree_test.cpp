@@ -37,6 +37,14 @@ TEST(BoxTree, AnswersAsTestingEveryBoxDoes) {
             });
             EXPECT_EQ(found, expected) << count;
             EXPECT_EQ(tree.distance_from(among, eye), nearest) << count;
+            for (const std::size_t guess : {among.first, among.end - 1, count / 2, std::size_t{1} << 40}) {
+                const BoxTree::Nearest found_nearest = tree.nearest_to(among, eye, guess);
+                EXPECT_EQ(found_nearest.distance, nearest) << count << " guessing " << guess;
+                if (among.first < among.end) {
+                    const Box& box = boxes[found_nearest.box];
+                    EXPECT_EQ((eye.clamp(box.min, box.max) - eye).length(), nearest) << count;
+                }
+            }
         }
     }
 }
