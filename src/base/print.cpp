@@ -1,7 +1,8 @@
 #include "base/print.h"
 
 #include <cstdio>
-#include <string>
+
+#include "base/utf8.h"
 
 namespace base {
 namespace {
@@ -20,6 +21,18 @@ void print(std::string_view line) {
 
 void print_error(std::string_view line) {
     write_line(stderr, line);
+}
+
+std::string printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const utf8::Character next = utf8::first(text);
+        const bool is_control = next.code < 0x20 || (next.code >= 0x7F && next.code <= 0x9F);
+        utf8::append(shown, is_control ? U' ' : next.code);
+        text.remove_prefix(next.size);
+    }
+    return shown;
 }
 
 }  // namespace base

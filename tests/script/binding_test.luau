@@ -15,6 +15,23 @@ test("argument errors name the position, the function and the cause", function()
     end
 end)
 
+test("every method words a number's kind as the values do", function()
+    local players, humanoid = game:GetService("Players"), Instance.new("Humanoid")
+    local context, translator = Instance.new("ScriptContext"), Instance.new("Translator")
+    for value, kind in { [5] = "integer", [-3] = "integer", [5.5] = "number", [3e9] = "number" } do
+        local given = `error converting Lua {kind} to`
+        expect_error(`#2 to \`Handle.FindPartOnRay\`: {given} Ray\n`, workspace.FindPartOnRay, workspace, value)
+        expect_error(`#2 to \`Handle.GetPlayerFromCharacter\`: {given} Instance\n`, players.GetPlayerFromCharacter,
+            players, value)
+        expect_error(`#2 to \`Handle.LoadAnimation\`: {given} Instance\n`, humanoid.LoadAnimation, humanoid, value)
+        expect_error(`#3 to \`Handle.AddCoreScriptLocal\`: {given} Instance\n`, context.AddCoreScriptLocal, context,
+            "x", value)
+        expect_error(`#3 to \`Handle.FormatByKey\`: {given} table\n`, translator.FormatByKey, translator, "k", value)
+    end
+    expect_error("#3 to `Handle.Click`: error converting Lua integer to u32 (out of range)", game.Click, game, "", -1)
+    expect_error("#3 to `Handle.Click`: error converting Lua number to u32 (out of range)", game.Click, game, "", 2 ^ 40)
+end)
+
 test("a bad receiver wins over a bad argument", function()
     expect_error("bad argument `self` to `Vector3.Lerp`: userdata is not expected type", v.Lerp, 5, 5)
     expect_error("`self` to `Handle.GetVerb`: error converting Lua missing argument to userdata", game.GetVerb)

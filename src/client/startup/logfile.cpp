@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "base/print.h"
-#include "base/utf8.h"
 
 namespace client::logfile {
 namespace {
@@ -77,18 +76,6 @@ void write(Level level, std::string_view text) {
 void report(Level level, std::string_view text) {
     (level == Level::Info ? base::print : base::print_error)(text);
     write(level, text);
-}
-
-std::string printable(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    while (!text.empty()) {
-        const base::utf8::Character next = base::utf8::first(text);
-        const bool is_control = next.code < 0x20 || (next.code >= 0x7F && next.code <= 0x9F);
-        base::utf8::append(shown, is_control ? U' ' : next.code);
-        text.remove_prefix(next.size);
-    }
-    return shown;
 }
 
 }  // namespace client::logfile

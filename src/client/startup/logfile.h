@@ -8,6 +8,7 @@
 
 #include "base/descriptor.h"
 #include "base/files.h"
+#include "base/print.h"
 
 namespace client::logfile {
 
@@ -46,8 +47,6 @@ void write(Level level, std::string_view text);
 /// Logs a line and prints it too: information on standard output, the rest on standard error.
 void report(Level level, std::string_view text);
 
-/// A stranger's text with a blank for each control character, so that it can neither steer a terminal nor
-/// forge a line.
-std::string printable(std::string_view text);
+using base::printable;
 
 }  // namespace client::logfile

@@ -9,12 +9,6 @@
 namespace script::binding {
 namespace {
 
-/// The methods of instances call every number a "number", except where a count or a value type is wanted.
-std::string_view kind_word(Value value, lua_State* thread) {
-    const bool plain = value.number() && running_function(thread).starts_with("Handle.");
-    return plain ? "number" : value.kind_name();
-}
-
 std::string worded(std::string_view kind, std::string_view target, std::string_view detail = {}) {
     if (detail.empty()) return fmt::format("error converting Lua {} to {}", kind, target);
     return fmt::format("error converting Lua {} to {} ({})", kind, target, detail);
@@ -29,20 +23,18 @@ std::string utf8_detail(std::string_view invalid) {
 }  // namespace
 
 std::string conversion_cause(lua_State* thread, int index, std::string_view target, std::string_view detail) {
-    return worded(kind_word(Value(thread, index), thread), target, detail);
+    return worded(Value(thread, index).kind_name(), target, detail);
 }
 
 std::string record_cause(lua_State* thread, int index, Tag tag) {
     const Value value(thread, index);
     if (value.kind() == Kind::Userdata) return std::string(kWrongUserdata);
-    return worded(tag == Tag::Instance ? kind_word(value, thread) : value.kind_name(), names_of(tag).target);
+    return worded(value.kind_name(), names_of(tag).target);
 }
 
 std::string number_cause(lua_State* thread, int index, std::string_view target) {
-    const Value value(thread, index);
-    const bool is_count = target == kIntegerName<std::uint64_t>;
-    return worded(
-        is_count ? value.kind_name() : kind_word(value, thread), target,
+    return conversion_cause(
+        thread, index, target,
         lua_isnumber(thread, index) ? "out of range" : "expected number or string coercible to number");
 }
 

@@ -31,13 +31,21 @@ void check_level(lua_State* thread, const Handle& self, const Key& key, security
     if (!security::can(self.identity(), level)) refuse(thread, self, key, level);
 }
 
-bool push_method(lua_State* thread, atoms::Atom name) {
-    const auto member = binding::State::of(thread).members(Tag::Instance).find(name);
-    if (member.method == LUA_REFNIL) return false;
+binding::MemberTable::Member method_named(lua_State* thread, atoms::Atom name) {
+    return binding::State::of(thread).members(Tag::Instance).find(name);
+}
+
+bool push_method(lua_State* thread, const binding::MemberTable::Member& method) {
+    if (method.method == LUA_REFNIL) return false;
     const bool for_client =
-        member.client_method != LUA_REFNIL && vm::called_straight_from_client_code(Context(thread));
-    lua_getref(thread, for_client ? member.client_method : member.method);
+        method.client_method != LUA_REFNIL && vm::called_straight_from_client_code(Context(thread));
+    lua_getref(thread, for_client ? method.client_method : method.method);
     return true;
+}
+
+/// Whether the receiver's class means something else by the name of a registered method.
+bool hides_method(const Handle& self, const Key& key) {
+    return may_hide_a_method(key.atom) && self.runtime().members().find(self.class_name(), key).hides_method;
 }
 
 int push_stored(lua_State* thread, const Handle& self, const Member& member,
@@ -91,7 +99,8 @@ int push_function(lua_State* thread, const Handle& self, Member member, const Ke
 }
 
 int push_member(lua_State* thread, const Handle& self, const Key& key) {
-    if (push_method(thread, key.atom)) return 1;
+    const binding::MemberTable::Member method = method_named(thread, key.atom);
+    if (method.method != LUA_REFNIL && !hides_method(self, key)) return push_method(thread, method);
     const dod::dom::Instance& instance = self.instance();
     const Member& member = self.runtime().members().find(instance.class_name, key);
     if (member.computed) return member.computed(thread, self);
@@ -102,7 +111,8 @@ int push_member(lua_State* thread, const Handle& self, const Key& key) {
     }
     if (member.fallback) return push(thread, *member.fallback);
     if (const auto child = find_child(self, member, key)) return push(thread, self.child(*child));
-    return push_method(thread, member.prefixed) ? 1 : push_function(thread, self, member, key);
+    if (push_method(thread, method_named(thread, member.prefixed))) return 1;
+    return push_function(thread, self, member, key);
 }
 
 }  // namespace

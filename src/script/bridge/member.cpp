@@ -1,6 +1,9 @@
 #include "script/bridge/member.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <mutex>
 
 #include "base/text.h"
 #include "script/bridge/computed.h"
@@ -82,6 +85,17 @@ constexpr Renaming kMethodAliases[] = {
     {"waitForChild", "WaitForChild"},
 };
 
+struct OwnedMethod {
+    std::string_view method;
+    std::string_view class_name;
+};
+
+/// Registered methods whose body serves one class and those derived from it, though the API lists a method of
+/// that name for other classes too. On those the listed method answers.
+constexpr OwnedMethod kMethodsOfOneClass[] = {
+    {"GetAsync", "GlobalDataStore"},
+};
+
 constexpr Renaming kLegacyTwins[] = {
     {"Color", "Color3"},
     {"Color3", "Color"},
@@ -99,6 +113,18 @@ constexpr tables::EnumPropertyRow kSpecialEnums[] = {
     {"Humanoid", "RigType", "HumanoidRigType"},
     {"Lighting", "Technology", "Technology"},
 };
+
+/// A bit for each atom, set where `Member::hides_method` may hold for some class.
+std::array<std::uint64_t, (std::numeric_limits<std::int16_t>::max() + 1) / 64> contested_keys{};
+
+void mark_contested_keys() {
+    const auto mark = [](std::string_view name) {
+        const auto atom = static_cast<std::uint16_t>(atoms::declare(name));
+        contested_keys[atom / 64] |= std::uint64_t{1} << atom % 64;
+    };
+    for (const std::string_view event : runtime::event_names()) mark(event);
+    for (const OwnedMethod& row : kMethodsOfOneClass) mark(row.method);
+}
 
 const char* renamed(std::span<const Renaming> rows, std::string_view key) {
     const auto row = std::ranges::find(rows, key, &Renaming::key);
@@ -119,6 +145,12 @@ Member::Write write_rule(std::string_view class_name, std::string_view key) {
     if (key == "OnInvoke" || key == "OnServerInvoke" || key == "OnClientInvoke") return Callback;
     if (key == "Parent") return Parent;
     return key == "Name" ? Name : Property;
+}
+
+bool hides_method(std::string_view class_name, std::string_view key, const bindings::MethodRow* listed) {
+    if (!listed) return runtime::is_event(class_name, key);
+    const auto owned = std::ranges::find(kMethodsOfOneClass, key, &OwnedMethod::method);
+    return owned != std::end(kMethodsOfOneClass) && !classes::is_a(class_name, owned->class_name);
 }
 
 Member describe(std::string_view class_name, std::string_view key, std::optional<dod::Name> name) {
@@ -142,6 +174,7 @@ Member describe(std::string_view class_name, std::string_view key, std::optional
         member.event = dod::Name(capitalised(key).value_or(std::string(key)));
     if (std::ranges::count(kPrefixedMethods, key) > 0)
         member.prefixed = atoms::declare("__m_" + std::string(key));
+    member.hides_method = hides_method(class_name, key, member.listed);
     return member;
 }
 
@@ -161,6 +194,11 @@ const Member& MemberCache::find_or_add(dod::Name class_name, const Key& key) {
     return entry->second;
 }
 
+bool may_hide_a_method(atoms::Atom key) {
+    const auto slot = static_cast<std::uint16_t>(key);
+    return key >= 0 && (contested_keys[slot / 64] >> slot % 64 & 1) != 0;
+}
+
 void declare_listed_members() {
     const auto declare = [](const auto rows) {
         for (const auto& row : rows) atoms::declare(row.member);
@@ -170,6 +208,8 @@ void declare_listed_members() {
     declare(tables::kBaseDefaults);
     declare(tables::kEvents);
     declare(tables::kMethods);
+    static std::once_flag once;
+    std::call_once(once, mark_contested_keys);
 }
 
 std::optional<std::string_view> enum_for(std::string_view class_name, std::string_view property) {

@@ -45,6 +45,10 @@ struct Member {
     const char* alias = nullptr;
     /// The API's row for a method of that name, or null.
     const bindings::MethodRow* listed = nullptr;
+    /// Whether the key means a member of this class rather than the registered method of its name: an event
+    /// of the class that does not list the method, or a listed method of a class that the body does not
+    /// serve.
+    bool hides_method = false;
 };
 
 /// Remembers each `Member`, so that a script's read or write searches no table.
@@ -81,6 +85,10 @@ private:
     /// The latest answer for a key without an atom.
     Member uncached_;
 };
+
+/// Whether `Member::hides_method` can be true for the key on some class, once `declare_listed_members` has
+/// run. Costs one array read.
+bool may_hide_a_method(atoms::Atom key);
 
 /// Gives every listed member its atom now, while there are atoms left: a key without one is never cached.
 void declare_listed_members();

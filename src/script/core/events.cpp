@@ -1,6 +1,7 @@
 #include "script/core/events.h"
 
 #include <algorithm>
+#include <span>
 
 #include "script/reflection/bindings.h"
 #include "script/reflection/member_index.h"
@@ -164,6 +165,17 @@ std::vector<std::string_view> events_of(std::string_view class_name) {
     std::ranges::sort(events);
     events.erase(std::ranges::unique(events).begin(), events.end());
     return events;
+}
+
+std::vector<std::string_view> event_names() {
+    std::vector<std::string_view> names;
+    for (const std::span<const tables::EventRow> rows :
+         {tables::kEvents, std::span<const tables::EventRow>(kEngineEvents)}) {
+        for (const tables::EventRow& row : rows) names.push_back(row.member);
+    }
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    return names;
 }
 
 }  // namespace script::runtime

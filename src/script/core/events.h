@@ -11,4 +11,7 @@ bool is_event(std::string_view class_name, std::string_view member);
 /// Every event of the class in byte order, each once.
 std::vector<std::string_view> events_of(std::string_view class_name);
 
+/// The name of every event of any class, each once.
+std::vector<std::string_view> event_names();
+
 }  // namespace script::runtime

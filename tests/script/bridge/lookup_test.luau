@@ -98,3 +98,26 @@ game_script_test("guarded members are refused, even where a child has their name
     expect_error("Load (of DataModel) requires ", index, game, "load")
     expect_error("new (of CoreGui) requires TarnelScriptSecurity", Instance.new, "CoreGui")
 end)
+
+test("a class's own event or method comes before a registered method that serves other classes", function()
+    local mouse = Instance.new("Player"):GetMouse()
+    local moved = 0
+    mouse.Move:Connect(function()
+        moved += 1
+    end)
+    mouse.Move:Fire()
+    task.wait()
+    local button = Instance.new("Button")
+    expect_eq({ moved, tostring(button.Click), tostring(Instance.new("PluginMouse").Move) },
+        { 1, "Signal(Click)", "Signal(Move)" })
+    expect_eq(Instance.new("HttpService"):GetAsync("https://x/a"), "")
+    local humanoid, store = Instance.new("Humanoid"), game:GetService("ZivaDirezAzazuzi"):GetDataStore("d")
+    assert(rawequal(humanoid.Move, game.Move) and rawequal(button.Clone, game.Clone))
+    expect_error("that is not a DataStore", Instance.new("Folder").GetAsync, Instance.new("Folder"), "k")
+    expect_eq(table.pack(store:GetAsync("k")), { n = 1 })
+end)
+
+game_script_test("a listed method that hides a registered one keeps its own level", function()
+    expect_error("GetAsync (of HttpDodApiService) requires TarnelScriptSecurity", index,
+        Instance.new("HttpDodApiService"), "GetAsync")
+end)
