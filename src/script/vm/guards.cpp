@@ -23,6 +23,7 @@ enum class Reduce {
     Turns,
 };
 
+/// Where a guard keeps the argument at `position`.
 struct Bound {
     int position;
     double low = 0;
@@ -126,6 +127,7 @@ int time_of_date(lua_State* thread) {
     return 1;
 }
 
+/// The function `name` of the global table `library`, and the function that guards it.
 struct Guard {
     const char* library;
     const char* name;
