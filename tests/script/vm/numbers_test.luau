@@ -124,8 +124,26 @@ local function sweep(f, path)
     sweep_with(f, forms, shapes)
 end
 
--- The methods of a value, with the value itself first, and the fields that hold functions.
+local operators = {
+    function(a, b) return a + b end,
+    function(a, b) return a - b end,
+    function(a, b) return a * b end,
+    function(a, b) return a / b end,
+    function(a, b) return a // b end,
+    function(a, b) return a % b end,
+    function(a, b) return a ^ b end,
+    function(a, b) return a[b] end,
+    function(a) return -a end,
+}
+
+-- The methods of a value, with the value itself first, the fields that hold functions, and its operators.
 local function sweep_methods(value)
+    for _, operator in operators do
+        for _, number in awkward do
+            call(operator, value, number)
+            call(operator, number, value)
+        end
+    end
     for _, name in harness.members(value) do
         local member = value[name]
         if type(member) == "function" then
