@@ -33,10 +33,13 @@ foreach(component Common Ast Compiler VM)
     target_sources(luau PRIVATE ${sources})
     target_include_directories(luau SYSTEM PUBLIC ${luau_folder}/luau/${component}/include)
 endforeach()
-target_compile_options(luau PRIVATE -w -fno-math-errno)
+# Luau casts a script's number to an integer first and judges the result afterwards, in its libraries, in
+# the built-in forms of their functions, which no guard of ours can reach, and in the compiler's folding of
+# constants. Without strict casts that overflow, each such cast saturates and NaN gives 0, as ours do.
+target_compile_options(luau PRIVATE -w -fno-math-errno -fno-strict-float-cast-overflow)
 set_target_properties(luau PROPERTIES CXX_STANDARD 17)
 if(TARNEL_SANITIZER STREQUAL "address")
-    # Luau casts a script's number to an integer first and judges the result afterwards.
+    # Those casts are defined now, but the check judges them by the language's rule.
     target_compile_options(luau PRIVATE -fno-sanitize=float-cast-overflow)
 endif()
 # The collector's pacing overflows when the heap has shrunk since the last cycle, and then clamps the result.

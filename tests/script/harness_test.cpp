@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "script/binding/state.h"
 #include "script/bridge/family.h"
 #include "script/json/json.h"
+#include "script/vm/sandbox.h"
 #include "support/folders.h"
 #include "support/script_place.h"
 
@@ -83,6 +85,27 @@ std::vector<Table> requests(Context context) {
     return tables;
 }
 
+/// The read-only globals below every script's own, which a script cannot list.
+Table sealed_globals(Context context) {
+    lua_State* spare = context.state().spare();
+    lua_pushvalue(spare, LUA_GLOBALSINDEX);
+    return Table(context, Ref::pop(spare));
+}
+
+std::vector<std::string> member_names(Value value) {
+    if (lua_type(value.thread(), value.index()) != LUA_TUSERDATA) return {};
+    const auto tag = static_cast<Tag>(lua_userdatatag(value.thread(), value.index()));
+    if (std::to_underlying(tag) <= 0 || std::to_underlying(tag) >= std::to_underlying(Tag::Count)) return {};
+    const auto& names = binding::State::of(value.thread()).members(tag).names();
+    return {names.begin(), names.end()};
+}
+
+/// Compiles the source as a place's chunk, in an environment of its own.
+Function load_chunk(Context context, std::string_view source) {
+    const Bytecode chunk = compile(source, Origin::Place).value();
+    return vm::load(context, "chunk", chunk, vm::new_environment(context)).value();
+}
+
 constexpr Method kHarness[] = {
     {"finish", bind<finish>},
     {"take_errors", bind<take_errors>},
@@ -95,6 +118,9 @@ constexpr Method kHarness[] = {
     {"requests", bind<requests>},
     {"to_json", bind<[](Value value) { return runtime::to_json(value); }>},
     {"from_json", bind<runtime::from_json>},
+    {"globals", bind<sealed_globals>},
+    {"members", bind<member_names>},
+    {"load", bind<load_chunk>},
 };
 
 class LuauCase : public testing::Test {

@@ -11,6 +11,8 @@ static_assert(kTagCount <= LUA_UTAG_LIMIT);
 void MemberTable::add(const char* name, Member member) {
     const auto slot = static_cast<std::size_t>(atoms::declare(name));
     if (slot >= members_.size()) members_.resize(slot + 1);
+    const Member& old = members_[slot];
+    if (old.field == nullptr && old.method == LUA_REFNIL) names_.push_back(name);
     members_[slot] = member;
 }
 

@@ -43,11 +43,15 @@ public:
     /// Adds a member, or replaces the one of that name.
     void add(const char* name, Member member);
 
+    /// The names of the members, in the order in which they were first added.
+    const std::vector<const char*>& names() const { return names_; }
+
     /// Answers the keys that name no member; null if they read as nil.
     lua_CFunction other_keys = nullptr;
 
 private:
     std::vector<Member> members_;
+    std::vector<const char*> names_;
 };
 
 /// Owns one Luau state, and holds what native code must find from any of its threads.

@@ -9,8 +9,10 @@ namespace {
 constexpr const char* kMutableGlobals[] = {"game",   "Game", "workspace",          "Workspace",
                                            "script", "Enum", "__playerActionKeys", nullptr};
 
-/// Built-ins that the engine replaces with its own.
-constexpr const char* kDisabledBuiltins[] = {"typeof", nullptr};
+/// Built-ins that the engine replaces with its own, and those whose built-in forms would overflow on a
+/// script's numbers where the guarded library functions do not (see `vm::guard_libraries`).
+constexpr const char* kDisabledBuiltins[] = {"typeof",        "bit32.extract", "bit32.replace",
+                                             "bit32.lrotate", "bit32.rrotate", nullptr};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <lualib.h>
 
 #include "script/binding/bind.h"
+#include "script/vm/guards.h"
 
 namespace script::vm {
 namespace {
@@ -99,6 +100,7 @@ void open_libraries(Context context, bool keep_debug) {
     const Table os(context);
     for (const char* name : kKeptOfOs) os.set(name, whole_os.index(name));
     globals.set("os", os).set("time", Method{"time", bind<wall_clock>});
+    guard_libraries(context);
 
     add_old_name(globals, "string", "gfind", "gmatch");
     add_old_name(globals, "math", "mod", "fmod");

@@ -1,0 +1,164 @@
+#include "script/vm/guards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <lualib.h>
+
+#include "base/saturate.h"
+#include "script/binding/bind.h"
+
+namespace script::vm {
+namespace {
+
+constexpr double kMostInt = std::numeric_limits<int>::max();
+
+/// How a guard brings an argument to where the library's arithmetic cannot overflow.
+enum class Reduce {
+    /// Into [low, high]. The bounds lie past the last number whose answer differs.
+    Clamp,
+    /// Modulo 32: a rotation by a multiple of the word's width changes nothing.
+    Turns,
+};
+
+/// Where a guard keeps the argument at `position`.
+struct Bound {
+    int position;
+    double low = 0;
+    double high = 0;
+    Reduce reduce = Reduce::Clamp;
+};
+
+/// A count beyond the word's 32 bits shifts every bit out, whatever its size.
+constexpr Bound kShift{2, -32, 32};
+constexpr Bound kRotation{2, 0, 0, Reduce::Turns};
+/// A field or width outside the word is refused alike one bit past its end and far beyond it.
+constexpr Bound kField{2, -1, 33};
+constexpr Bound kWidth{3, -1, 33};
+/// An offset below zero is out of bounds however far below it lies.
+constexpr Bound kOffset{2, -1, kMostInt};
+/// A buffer holds at most 2^33 bits.
+constexpr Bound kBitOffset{2, -1, 0x1p40};
+/// One above the least int, so that the position before it is an int too.
+constexpr Bound kPosition{3, -kMostInt, kMostInt};
+
+/// The original function, which the guard calls on the same stack, so that its errors name it as before.
+int call_original(lua_State* thread) {
+    return lua_tocfunction(thread, lua_upvalueindex(1))(thread);
+}
+
+/// An absent argument, or one that is not a number, is left to the library's own check.
+void bring_within(lua_State* thread, Bound bound) {
+    if (lua_gettop(thread) < bound.position || !lua_isnumber(thread, bound.position)) return;
+    const double number = lua_tonumber(thread, bound.position);
+    // NaN stays: the library reads it as 0, as the built-in forms do.
+    const double within = bound.reduce == Reduce::Turns ? std::fmod(std::trunc(number), 32.0)
+                                                        : std::clamp(number, bound.low, bound.high);
+    lua_pushnumber(thread, within);
+    lua_replace(thread, bound.position);
+}
+
+template <Bound... bounds>
+int bounded(lua_State* thread) {
+    (bring_within(thread, bounds), ...);
+    return call_original(thread);
+}
+
+constexpr Bound at(Bound bound, int position) {
+    bound.position = position;
+    return bound;
+}
+
+/// The integer that the library reads from an argument: truncated, saturated, NaN as 0.
+std::int64_t integer_at(lua_State* thread, int position) {
+    return base::saturate<int>(lua_tonumber(thread, position));
+}
+
+/// A count of elements near the int's end would take the array's size past it while it grows. No table
+/// holds anywhere near so many.
+constexpr std::int64_t kMostMoved = (std::int64_t{1} << 31) - (std::int64_t{1} << 28);
+
+int move_elements(lua_State* thread) {
+    if (lua_isnumber(thread, 2) && lua_isnumber(thread, 3) &&
+        integer_at(thread, 3) - integer_at(thread, 2) + 1 > kMostMoved) {
+        luaL_argerror(thread, 3, "too many elements to move");
+    }
+    return call_original(thread);
+}
+
+/// A field of the date table as the library reads it; `fallback` stands for a missing one, and below zero
+/// means that it is required.
+std::int64_t date_field(lua_State* thread, const char* key, int fallback) {
+    lua_rawgetfield(thread, 1, key);
+    const bool present = lua_isnumber(thread, -1) != 0;
+    const std::int64_t value = present ? integer_at(thread, -1) : fallback;
+    lua_pop(thread, 1);
+    if (!present && fallback < 0) luaL_error(thread, "field '%s' missing in date table", key);
+    return value;
+}
+
+/// The library's own calendar, from the Julian day, in arithmetic wide enough for any field that an int
+/// holds. Dates before 1970 have no time.
+int time_of_date(lua_State* thread) {
+    if (lua_isnoneornil(thread, 1)) return call_original(thread);
+    luaL_checktype(thread, 1, LUA_TTABLE);
+    const std::int64_t second = date_field(thread, "sec", 0);
+    const std::int64_t minute = date_field(thread, "min", 0);
+    const std::int64_t hour = date_field(thread, "hour", 12);
+    const std::int64_t day = date_field(thread, "day", -1);
+    const std::int64_t month_index = date_field(thread, "month", -1) - 1;
+    const std::int64_t year = date_field(thread, "year", -1);
+
+    // The year starts in March, so that the leap day comes last; months past December count as years.
+    const std::int64_t before_march = (month_index % 12 < 2 ? 1 : 0) - month_index / 12;
+    const std::int64_t years = year + 4800 - before_march;
+    const std::int64_t months = month_index + 1 + 12 * before_march - 3;
+    const std::int64_t julian_day =
+        day + (153 * months + 2) / 5 + 365 * years + years / 4 - years / 100 + years / 400 - 32045;
+    constexpr std::int64_t kEpochDay = 2440588;
+    const std::int64_t seconds = (julian_day - kEpochDay) * 86400 + hour * 3600 + minute * 60 + second;
+    if (julian_day < kEpochDay || seconds < 0) {
+        lua_pushnil(thread);
+    } else {
+        lua_pushnumber(thread, static_cast<double>(seconds));
+    }
+    return 1;
+}
+
+/// The function `name` of the global table `library`, and the function that guards it.
+struct Guard {
+    const char* library;
+    const char* name;
+    lua_CFunction guard;
+};
+
+constexpr Guard kGuards[] = {
+    {"bit32", "lshift", bounded<kShift>},
+    {"bit32", "rshift", bounded<kShift>},
+    {"bit32", "arshift", bounded<kShift>},
+    {"bit32", "lrotate", bounded<kRotation>},
+    {"bit32", "rrotate", bounded<kRotation>},
+    {"bit32", "extract", bounded<kField, kWidth>},
+    {"bit32", "replace", bounded<at(kField, 3), at(kWidth, 4)>},
+    {"buffer", "copy", bounded<kOffset, at(kOffset, 4), at(kOffset, 5)>},
+    {"buffer", "fill", bounded<kOffset, at(kOffset, 4)>},
+    {"buffer", "readbits", bounded<kBitOffset>},
+    {"buffer", "writebits", bounded<kBitOffset>},
+    {"table", "concat", bounded<kPosition, at(kPosition, 4)>},
+    {"table", "move", move_elements},
+    {"os", "time", time_of_date},
+};
+
+}  // namespace
+
+void guard_libraries(Context context) {
+    const Table globals = context.globals();
+    for (const Guard& guard : kGuards) {
+        const Table library = globals.get<Table>(guard.library).value();
+        library.set(guard.name, closure(context, {guard.name, guard.guard}, library.index(guard.name)));
+    }
+}
+
+}  // namespace script::vm

@@ -1,0 +1,206 @@
+-- Every function that a script can reach, called with each awkward number in each argument and in each field
+-- of a table argument. The sanitizers judge the arithmetic; any result and any script error will do.
+
+local awkward = {
+    0 / 0, math.huge, -math.huge, -0, 2 ^ 31, -2 ^ 31, 2 ^ 31 - 1, 2 ^ 53, -2 ^ 53, 2 ^ 63, -2 ^ 63, 2 ^ 64,
+}
+-- The same numbers as the compiler reads them, so that its folding of constants meets them too.
+local awkward_source = {
+    "0/0", "1/0", "-1/0", "-0", "2^31", "-2^31", "2^31-1", "2^53", "-2^53", "2^63", "-2^63", "2^64",
+}
+
+-- They take any values and write each one out: a single call shows how they print the awkward numbers.
+local called_once = { print = true, warn = true }
+
+local function date()
+    return { year = 2000, month = 1, day = 1, hour = 12, min = 0, sec = 0, isdst = false }
+end
+
+-- Argument lists, made afresh for every call since the functions may change them, in which one position at a
+-- time becomes an awkward number. Each shape fits some family: numbers alone, texts, formats, tables, dates,
+-- buffers, callbacks and vectors.
+local shapes = {
+    function() return { 1, 1, 1, 1, 1 } end,
+    function() return { 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 } end,
+    function() return { "h\195\169llo", 1, 1, 1 } end,
+    function() return { "h\195\169llo", "l+", 1, 1 } end,
+    function() return { "%d %x %c %i %o %X %5.1f %e %g %a %s %q %*", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 } end,
+    function() return { "<i4 >I8 b B h H l L j J T f d n i16 I3 s1 z x Xi4", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 } end,
+    function() return { "<i4 >I8 d", string.rep("\255", 24), 1 } end,
+    function() return { { 1, 2, 3 }, 1, 1, 1, { 1, 2, 3 } } end,
+    function() return { date() } end,
+    function() return { "!*t", 1 } end,
+    function() return { buffer.create(16), 1, buffer.create(16), 1, 1 } end,
+    function() return { buffer.create(16), 1, 1, 1 } end,
+    function() return { function() end, 1, 1 } end,
+    function() return { 1, function() end, 1 } end,
+    function() return { Vector3.new(1, 2, 3), Vector3.new(1, 2, 3), 1, 1 } end,
+}
+
+-- A value's methods take the value first, and often another of its kind.
+local function method_shapes(value)
+    return {
+        function() return { value, 1, 1, 1, 1 } end,
+        function() return { value, value, 1, 1 } end,
+        function() return { value, value, value, value, 1 } end,
+    }
+end
+
+local function is_name(text)
+    return type(text) == "string" and string.find(text, "^[%a_][%w_]*$") ~= nil
+end
+
+-- Each function as the compiler sees it when a script names it, for the built-in forms.
+local function named_calls(path)
+    local source = { "return {" }
+    for count = 1, 5 do
+        local names = {}
+        for index = 1, count do
+            table.insert(names, `a{index}`)
+        end
+        local list = table.concat(names, ", ")
+        table.insert(source, `function({list}) return {path}({list}) end,`)
+    end
+    table.insert(source, "}, {")
+    for count = 1, 4 do
+        for position = 1, count do
+            for _, number in awkward_source do
+                local arguments = table.create(count, "1")
+                arguments[position] = number
+                table.insert(source, `function() return {path}({table.concat(arguments, ", ")}) end,`)
+            end
+        end
+    end
+    table.insert(source, "}")
+    return harness.load(table.concat(source, "\n"))()
+end
+
+-- Calls in a coroutine of their own, so that a function that waits leaves the sweep alone.
+local function call(f, ...)
+    coroutine.resume(coroutine.create(f), ...)
+end
+
+local function sweep_with(f, forms, shapes)
+    for _, fresh in shapes do
+        local length = #fresh()
+        for position = 1, length do
+            for _, number in awkward do
+                for _, count in { position, length } do
+                    local arguments = fresh()
+                    arguments[position] = number
+                    call(f, table.unpack(arguments, 1, count))
+                    if forms and forms[count] then
+                        call(forms[count], table.unpack(arguments, 1, count))
+                    end
+                end
+            end
+            local argument = fresh()[position]
+            if type(argument) == "table" then
+                for key in argument do
+                    for _, number in awkward do
+                        local arguments = fresh()
+                        arguments[position][key] = number
+                        call(f, table.unpack(arguments, 1, length))
+                    end
+                end
+            end
+        end
+    end
+end
+
+local function sweep(f, path)
+    if called_once[path] then
+        f(table.unpack(awkward))
+        return
+    end
+    local forms = nil
+    if path then
+        local calls, constants = named_calls(path)
+        forms = calls
+        for _, constant in constants do
+            call(constant)
+        end
+    end
+    sweep_with(f, forms, shapes)
+end
+
+local operators = {
+    function(a, b) return a + b end,
+    function(a, b) return a - b end,
+    function(a, b) return a * b end,
+    function(a, b) return a / b end,
+    function(a, b) return a // b end,
+    function(a, b) return a % b end,
+    function(a, b) return a ^ b end,
+    function(a, b) return a[b] end,
+    function(a) return -a end,
+}
+
+-- The methods of a value, with the value itself first, the fields that hold functions, and its operators.
+local function sweep_methods(value)
+    for _, operator in operators do
+        for _, number in awkward do
+            call(operator, value, number)
+            call(operator, number, value)
+        end
+    end
+    for _, name in harness.members(value) do
+        local member = value[name]
+        if type(member) == "function" then
+            sweep_with(member, nil, method_shapes(value))
+        end
+    end
+end
+
+-- The prelude's helpers of the instance API keep its bindings, which the sweep would only fill up. The native
+-- functions that they call are swept themselves.
+local function is_instance_api(name, global)
+    return string.sub(name, 1, 2) == "__" and type(global) == "function" and debug.info(global, "s") ~= "[C]"
+end
+
+local function sweep_environment()
+    local names = {}
+    for name in harness.globals() do
+        table.insert(names, name)
+    end
+    table.sort(names)
+    local made = {}
+    for _, name in names do
+        local global = harness.globals()[name]
+        if is_instance_api(name, global) then
+            continue
+        elseif type(global) == "function" then
+            sweep(global, if is_name(name) then name else nil)
+        elseif type(global) == "table" then
+            local members = {}
+            for member in global do
+                table.insert(members, member)
+            end
+            table.sort(members, function(a, b)
+                return tostring(a) < tostring(b)
+            end)
+            for _, member in members do
+                local f = global[member]
+                if type(f) == "function" then
+                    sweep(f, if is_name(name) and is_name(member) then `{name}.{member}` else nil)
+                    -- What a constructor makes of some shape has methods of its own.
+                    for _, fresh in { function() return {} end, table.unpack(shapes) } do
+                        local ok, value = coroutine.resume(coroutine.create(f), table.unpack(fresh()))
+                        if ok and type(value) == "userdata" and typeof(value) ~= "Instance" then
+                            -- Some types share a name in typeof, but not their methods.
+                            local kind = `{typeof(value)} {table.concat(harness.members(value), " ")}`
+                            made[kind] = made[kind] or value
+                        end
+                    end
+                end
+            end
+        end
+    end
+    for _, value in made do
+        sweep_methods(value)
+    end
+    harness.take_errors()
+end
+
+-- The client's own state holds every global that any other state holds, and debug besides.
+place_test("no number breaks a function that a place can reach", sweep_environment)
