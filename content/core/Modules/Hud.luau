@@ -9,7 +9,7 @@ local Widgets = require(script.Parent.Widgets)
 local GLANCE_SECONDS = 0.25
 local CHAT_WIDEST, CHAT_NARROWEST, CHAT_SHARE = 380, 240, 0.4
 local LIST_WIDTH, LIST_SHARE = 200, 0.6
--- A toast this narrow or narrower does not fit between the touch controls; above them it may take two lines.
+-- The width of text that a toast needs to lie between the touch controls; above them it may take two lines.
 local TOAST_NARROWEST, TOAST_ROOM = 160, 72
 local TOAST_PADDING = Vector2.new(44, 20)
 local TOAST_SECONDS = 3
