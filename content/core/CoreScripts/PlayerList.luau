@@ -1,4 +1,4 @@
--- Who is in the game, at the upper right. Tab or its button shows and hides it.
+-- Who is in the game, at the right, beside or below the chat. Tab or its button shows and hides it.
 
 local Players = game:GetService("Players")
 
@@ -7,14 +7,10 @@ local Hud = require(Modules.Hud)
 local Theme = require(Modules.Theme)
 local Widgets = require(Modules.Widgets)
 
-local WIDTH, ROW_HEIGHT, PADDING = 200, 26, 6
+local ROW_HEIGHT, PADDING = 26, 6
 local ROOMY_WINDOW = 900
 
-local panel = Widgets.panel(Hud.screen, {
-    Name = "PlayerList",
-    Position = UDim2.new(1, -WIDTH - Theme.margin, 0, Theme.margin),
-    ClipsDescendants = true,
-})
+local panel = Widgets.panel(Hud.screen, { Name = "PlayerList", ClipsDescendants = true })
 local button, face = Hud.topbarButton("Players", UDim.new(1, -Theme.topbarButtonWidth - Theme.margin))
 local icon = Widgets.icon(face, "players")
 local rows = {}
@@ -52,7 +48,8 @@ local function sortedNames()
 end
 
 local function fill(names)
-    local count = math.min(#names, math.max(2, Hud.size().Y * 0.6 // ROW_HEIGHT))
+    local regions = Hud.regions()
+    local count = math.min(#names, math.max(2, (regions.listHeight - 2 * PADDING) // ROW_HEIGHT))
     local own = Players.LocalPlayer and Players.LocalPlayer.Name
     for index = 1, count do
         local label, dot = row(index)
@@ -64,7 +61,8 @@ local function fill(names)
     for index, shown in rows do
         shown.label.Visible = index <= count
     end
-    panel.Size = UDim2.fromOffset(WIDTH, count * ROW_HEIGHT + 2 * PADDING)
+    panel.Position = UDim2.new(1, -regions.listWidth - Theme.margin, 0, regions.listTop)
+    panel.Size = UDim2.fromOffset(regions.listWidth, count * ROW_HEIGHT + 2 * PADDING)
 end
 
 local function isOpen()

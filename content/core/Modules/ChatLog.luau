@@ -7,7 +7,6 @@ local Widgets = require(script.Parent.Widgets)
 local MOST_LINES = 10
 local MOST_CHARACTERS = 200
 local FRESH_SECONDS = 20
-local WIDEST = 380
 local PADDING = Vector2.new(10, 5)
 local GAP = 3
 
@@ -46,8 +45,8 @@ end
 
 -- Shows the newest lines that fit: only the fresh ones, unless `all`.
 function ChatLog.show(all)
-    local room = Hud.size()
-    local width = math.min(WIDEST, room.X - 2 * Theme.margin) - 2 * PADDING.X
+    local regions = Hud.regions()
+    local width = regions.chatWidth - 2 * PADDING.X
     local allowed = Hud.allows(Enum.CoreGuiType.Chat)
 
     local first, height = #lines + 1, 0
@@ -56,7 +55,7 @@ function ChatLog.show(all)
         local text = Widgets.measure(line.words.Text, width)
         line.size = Vector2.new(math.ceil(math.min(text.X, width)), text.Y) + PADDING * 2
         height += line.size.Y + GAP
-        if height > room.Y * 0.4 and first <= #lines then
+        if height > regions.chatHeight and first <= #lines then
             break
         end
         first -= 1

@@ -7,6 +7,11 @@ local Theme = require(script.Parent.Theme)
 local Widgets = require(script.Parent.Widgets)
 
 local GLANCE_SECONDS = 0.25
+local CHAT_WIDEST, CHAT_NARROWEST, CHAT_SHARE = 380, 240, 0.4
+local LIST_WIDTH, LIST_SHARE = 200, 0.6
+-- The width of text that a toast needs to lie between the touch controls; above them it may take two lines.
+local TOAST_NARROWEST, TOAST_ROOM = 160, 72
+local TOAST_PADDING = Vector2.new(44, 20)
 local TOAST_SECONDS = 3
 local NAME_COLOURS = {
     Color3.fromRGB(255, 170, 140),
@@ -43,6 +48,31 @@ function Hud.size()
     return GuiService:GetScreenResolution() - Vector2.new(0, Theme.topbarHeight)
 end
 
+-- How wide a toast's text may be between the touch controls.
+local function toastWidthBetweenControls()
+    return Hud.size().X - 2 * Theme.touchControls - TOAST_PADDING.X
+end
+
+-- Where the chat lines and the player list lie, in the screen below the top bar. Side by side where the window
+-- has room for both, as on a computer or a phone held sideways; else the lines take the whole width and the
+-- list lies below the most that they can take. Both end above the touch controls, and the list above a toast
+-- that has no room between them.
+function Hud.regions()
+    local room, margin = Hud.size(), Theme.margin
+    local chatHeight = math.min(room.Y * CHAT_SHARE, room.Y - Theme.touchControls - 2 * margin)
+    local besideList = math.min(CHAT_WIDEST, room.X - 3 * margin - LIST_WIDTH)
+    local sideBySide = besideList >= CHAT_NARROWEST
+    local listTop = if sideBySide then margin else margin + chatHeight + margin
+    local below = Theme.touchControls + if toastWidthBetweenControls() < TOAST_NARROWEST then TOAST_ROOM else 0
+    return {
+        chatWidth = if sideBySide then besideList else room.X - 2 * margin,
+        chatHeight = chatHeight,
+        listWidth = LIST_WIDTH,
+        listTop = listTop,
+        listHeight = math.min(room.Y * LIST_SHARE, room.Y - below - listTop),
+    }
+end
+
 -- Whether the place lets that part of the client's GUI show.
 function Hud.allows(coreGuiType)
     return StarterGui:GetCoreGuiEnabled(Enum.CoreGuiType.All) and StarterGui:GetCoreGuiEnabled(coreGuiType)
@@ -74,12 +104,23 @@ function Hud.toast(text, seconds)
     if not toast then
         local screen =
             Widgets.make("ScreenGui", Hud.screen.Parent, { Name = "Toast", DisplayOrder = Theme.order.toast })
-        toast =
-            Widgets.panel(screen, { DivaduPoint = Vector2.new(0.5, 1), Position = UDim2.new(0.5, 0, 1, -24) })
+        toast = Widgets.panel(screen, { Name = "Toast", DivaduPoint = Vector2.new(0.5, 1) })
         toastText = Widgets.paragraph(toast, 10, 0, { TextColor3 = Theme.text })
     end
-    local size = Widgets.measure(text, Hud.size().X - 80)
-    toast.Size = UDim2.fromOffset(size.X + 44, size.Y + 20)
+    -- Once a finger has brought out the touch controls, the toast keeps between them, or else above them.
+    local width, below = Hud.size().X - 80, 24
+    local stick = Hud.screen:FindFirstChild("Thumbstick")
+    if stick and stick.Visible then
+        local between = toastWidthBetweenControls()
+        if between >= TOAST_NARROWEST then
+            width = between
+        else
+            below = Theme.touchControls
+        end
+    end
+    local size = Widgets.measure(text, width)
+    toast.Position = UDim2.new(0.5, 0, 1, -below)
+    toast.Size = UDim2.fromOffset(size.X + TOAST_PADDING.X, size.Y + TOAST_PADDING.Y)
     toastText.Size = UDim2.new(1, -40, 1, -20)
     toastText.Text = text
     toast.Visible = true

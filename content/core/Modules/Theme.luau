@@ -17,6 +17,8 @@ return table.freeze({
     margin = 8,
     topbarHeight = 40,
     topbarButtonWidth = 44,
+    -- The side of the square that the thumbstick and the jump button each take in a lower corner, with a margin.
+    touchControls = 172,
 
     -- The DisplayOrder of each screen. The top bar, the chat and the player list lie below them all.
     order = table.freeze({ loading = 1000, notice = 1001, menu = 1002, toast = 1003 }),

@@ -78,6 +78,8 @@ void App::event(platform::ActiveLoop& loop, const platform::event::Any& event) {
                    [](const auto&) {},
                },
                event);
+    // A press on the shutter asks for a picture of the frame that was pressed, before the scripts hear of it.
+    obey_verbs(loop);
 }
 
 void App::press(const platform::event::Key& key) {

@@ -67,6 +67,8 @@ private:
     void grant_window_wishes();
     void obey_verbs(platform::ActiveLoop& loop);
     void run_corescripts();
+    /// What the core-script pass needs of this frame, but the message. The pointer is there with the window.
+    coregui::PassInput pass_input();
     void draw();
     void publish(FrameStatistics::Summary summary);
 

@@ -27,11 +27,22 @@ base::Path screenshot_name() {
 }  // namespace
 
 base::Result<base::Bytes, render::RenderError> App::take_a_picture() {
-    constexpr std::uint32_t kWidth = 1920, kHeight = 1080;
-    // The GUI was laid out for the window, so it is scaled to fit the picture.
-    const auto [width, height] = live_->gui_size();
-    return live_->renderer.draw_png(with_the_bodies(), game_.cameras.render_camera(), kWidth, kHeight,
-                                    std::min(kWidth / width, kHeight / height));
+    const render::Target picture = coregui::picture_of(live_->target(), 1920, 1080);
+    const auto draw = [&] {
+        return live_->renderer.draw_png(with_the_bodies(), game_.cameras.render_camera(), picture.width,
+                                        picture.height, picture.gui_scale);
+    };
+    if (!game_.core) return draw();
+
+    // The window's GUI was laid out for its own shape, so the picture has one of its own while it is drawn.
+    const coregui::PassInput input = pass_input();
+    std::vector<render::gui::Rect>& gui = game_.stage.scene.gui;
+    std::vector<render::gui::Rect> window_gui = std::exchange(gui, {});
+    if (coregui::lay_out_picture(*game_.core, input, picture, game_.resolver, live_->renderer.atlas, gui))
+        live_->renderer.rebuild_gui();
+    auto png = draw();
+    gui = std::move(window_gui);
+    return png;
 }
 
 void App::save_a_screenshot() {

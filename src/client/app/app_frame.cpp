@@ -82,8 +82,18 @@ void App::run_corescripts() {
     }
     if (!game_.core) return;
 
-    render::scene::Scene& scene = game_.stage.scene;
-    const coregui::PassInput input{
+    coregui::PassInput input = pass_input();
+    input.message = std::exchange(game_.shown_reason, std::nullopt);
+    const coregui::PassResult result =
+        pass_.run(*game_.core, input, game_.resolver, live_->renderer.atlas, game_.stage.scene.gui);
+    if (result.atlas_grew) live_->renderer.rebuild_gui();
+    pointer_->cursor_was_drawn(result.cursor_drawn);
+    live_->window->set_text_input(script::textbox::focused_box(*game_.tree).has_value());
+}
+
+coregui::PassInput App::pass_input() {
+    const render::scene::Scene& scene = game_.stage.scene;
+    return {
         .window = live_->target(),
         .camera = game_.cameras.render_camera(),
         .own_character = game_.character.model(),
@@ -95,13 +105,7 @@ void App::run_corescripts() {
                     .gui_rects = scene.gui.size(),
                     .moving_parts = game_.stage.moving_parts(),
                     .other_players = session_.other_players()},
-        .message = std::exchange(game_.shown_reason, std::nullopt),
     };
-    const coregui::PassResult result =
-        pass_.run(*game_.core, input, game_.resolver, live_->renderer.atlas, scene.gui);
-    if (result.atlas_grew) live_->renderer.rebuild_gui();
-    pointer_->cursor_was_drawn(result.cursor_drawn);
-    live_->window->set_text_input(script::textbox::focused_box(*game_.tree).has_value());
 }
 
 render::scene::Frame App::with_the_bodies() {

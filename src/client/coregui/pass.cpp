@@ -19,11 +19,47 @@ using render::gui::Rect;
 
 constexpr std::uint64_t kPassesBetweenListings = 120;
 
+/// Replaces `rects` with the billboards and then the screens.
+void lay_out(const dod::dom::Dom& dom, const render::scene::Camera& camera, Pair screen,
+             const std::vector<Rect>& screens, std::vector<Rect>& rects) {
+    std::vector<Rect> billboards;
+    std::uint32_t order = 0;
+    render::billboard::draw(dom, camera, screen, billboards, order);
+
+    // Writing over the last frame's rectangles spares their texts an allocation each.
+    rects.resize(billboards.size() + screens.size());
+    std::ranges::copy(screens, std::ranges::move(billboards, rects.begin()).out);
+}
+
+void add_name_tags(const dod::dom::Dom& dom, const PassInput& input, Pair screen, std::vector<Rect>& rects) {
+    const auto tags = name_tags(dom, input.own_character);
+    std::ranges::move(render::nametag::draw(tags, input.camera, screen), std::back_inserter(rects));
+}
+
 }  // namespace
 
 Pair gui_size(const render::Target& window) {
     const float scale = std::fmax(window.gui_scale, 0.01f);
     return {static_cast<float>(window.width) / scale, static_cast<float>(window.height) / scale};
+}
+
+render::Target picture_of(const render::Target& window, std::uint32_t width, std::uint32_t height) {
+    const auto [gui_width, gui_height] = gui_size(window);
+    const float scale = std::fmin(static_cast<float>(width) / std::fmax(gui_width, 1.0f),
+                                  static_cast<float>(height) / std::fmax(gui_height, 1.0f));
+    return {width, height, scale};
+}
+
+bool lay_out_picture(const Core& core, const PassInput& input, const render::Target& picture,
+                     const render::content::Resolver& resolver, std::optional<render::images::Atlas>& atlas,
+                     std::vector<Rect>& rects) {
+    const Pair screen = gui_size(picture);
+    render::gui::ScreenCache screens;
+    lay_out(core.dom(), input.camera, screen, screens.rects(core.dom(), screen), rects);
+    stats::draw(input.panels, input.figures, rects);
+    add_name_tags(core.dom(), input, screen, rects);
+    if (!atlas) atlas.emplace();
+    return atlas->take_from(resolver, rects) > 0;
 }
 
 Pass::Pass() : lists_(std::getenv("TARNEL_UI") != nullptr) {}
@@ -42,13 +78,11 @@ PassResult Pass::run(const Core& core, const PassInput& input, const render::con
         core.settle();
     }
 
-    timed(times_.layout, [&] { lay_out(core.dom(), input.camera, screen, rects); });
+    timed(times_.layout,
+          [&] { lay_out(core.dom(), input.camera, screen, screens_.rects(core.dom(), screen), rects); });
     timed(times_.resized, [&] { note_what_resized(runtime, screen, sizes_); });
     stats::draw(input.panels, input.figures, rects);
-    timed(times_.tags, [&] {
-        const auto tags = name_tags(core.dom(), input.own_character);
-        std::ranges::move(render::nametag::draw(tags, input.camera, screen), std::back_inserter(rects));
-    });
+    timed(times_.tags, [&] { add_name_tags(core.dom(), input, screen, rects); });
 
     PassResult result{.cursor_drawn = draw_cursor(runtime, input.cursor, rects)};
     timed(times_.atlas, [&] {
@@ -58,18 +92,6 @@ PassResult Pass::run(const Core& core, const PassInput& input, const render::con
     if (lists_ && passes_++ % kPassesBetweenListings == 0)
         print_listing(runtime, rects, *atlas, input.window);
     return result;
-}
-
-void Pass::lay_out(const dod::dom::Dom& dom, const render::scene::Camera& camera, Pair screen,
-                   std::vector<Rect>& rects) {
-    std::vector<Rect> billboards;
-    std::uint32_t order = 0;
-    render::billboard::draw(dom, camera, screen, billboards, order);
-    const std::vector<Rect>& screens = screens_.rects(dom, screen);
-
-    // Writing over the last frame's rectangles spares their texts an allocation each.
-    rects.resize(billboards.size() + screens.size());
-    std::ranges::copy(screens, std::ranges::move(billboards, rects.begin()).out);
 }
 
 }  // namespace client::coregui

@@ -48,6 +48,17 @@ struct PassTimes {
 /// The size of a window in GUI units.
 render::gui::Pair gui_size(const render::Target& window);
 
+/// A picture of `width` by `height` pixels of what the window shows: its GUI scale is the one at which the
+/// window's GUI just fits, so that a picture of another shape has more GUI on one axis, not a squeezed one.
+render::Target picture_of(const render::Target& window, std::uint32_t width, std::uint32_t height);
+
+/// Replaces `rects` with what `Pass::run` draws over the world, but laid out for `picture` and seen through
+/// `input.camera` at the picture's shape. The scripts do not run, and the cursor is left out. Answers whether
+/// the atlas grew.
+bool lay_out_picture(const Core& core, const PassInput& input, const render::Target& picture,
+                     const render::content::Resolver& resolver, std::optional<render::images::Atlas>& atlas,
+                     std::vector<render::gui::Rect>& rects);
+
 /// The GUI half of a frame, for one `Core` all its life.
 class Pass {
 public:
@@ -63,9 +74,6 @@ public:
     PassTimes take_times() { return std::exchange(times_, {}); }
 
 private:
-    void lay_out(const dod::dom::Dom& dom, const render::scene::Camera& camera, render::gui::Pair screen,
-                 std::vector<render::gui::Rect>& rects);
-
     bool lists_;
     std::uint64_t passes_ = 0;
     /// How many lines of script output LogService has heard of.

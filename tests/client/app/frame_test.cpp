@@ -169,5 +169,58 @@ TEST(Frame, AScreenshotGoesToThePicturesFolderOrTellsWhyNot) {
         << "the GUI fills the picture as it does the smaller window";
 }
 
+TEST(Frame, TheShutterTakesAPictureWithoutTheClientsOwnGui) {
+    local::GameServer server;
+    AppRig rig;
+    rig.open_window();
+    rig.app->go_online(connection::over_tcp({server.address(), server.identity(), "Ada"}).value(), "Ada");
+    EXPECT_EQ(rig.eval(R"(game.ScreenshotReady:Connect(function(path) _G.saved = path end)
+        local cover = Instance.new("Frame", game.CoreGui.ZiduvoGui)
+        cover.Size, cover.BackgroundColor3 = UDim2.fromScale(1, 1), Color3.new(1, 0, 0)
+        -- Over the loading screen, for the game is not joined.
+        cover.Parent.DisplayOrder = 2000
+        require(game.CoreGui.ZiduvoGui.Modules.Viewfinder).open())"),
+              "");
+    rig.run_frames();
+    rig.send(platform::event::CursorMoved{640, 360});
+    rig.run_frames();
+    rig.send(platform::event::MouseButton{platform::event::Button::Left, true});
+    rig.send(platform::event::MouseButton{platform::event::Button::Left, false});
+    rig.run_frames();
+
+    const auto picture = render::images::decode_png(base::read_file(rig.eval("return _G.saved")).value());
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(std::span(picture->rgba).subspan((540 * 1920 + 960) * 4, 4),
+                testing::Not(testing::ElementsAre(255, 0, 0, 255)));
+    EXPECT_EQ(rig.eval("return game.CoreGui.ZiduvoGui.Enabled"), "true") << "the GUI is back in the window";
+}
+
+TEST(Frame, AScreenshotOfATallWindowLaysTheGuiOutForThePicture) {
+    local::GameServer server;
+    AppRig rig;
+    rig.window->size = {390, 844};
+    rig.open_window();
+    rig.app->go_online(connection::over_tcp({server.address(), server.identity(), "Ada"}).value(), "Ada");
+    rig.eval(R"(game.ScreenshotReady:Connect(function(path) _G.saved = path end)
+        local half = Instance.new("Frame", Instance.new("ScreenGui", game.CoreGui))
+        half.Parent.DisplayOrder = 2000
+        half.Size, half.BackgroundColor3 = UDim2.fromScale(0.5, 1), Color3.new(1, 0, 0))");
+    rig.run_frames();
+    rig.game().core->runtime->do_verb("Screenshot");
+    rig.run_frames(2);
+
+    const auto picture = render::images::decode_png(base::read_file(rig.eval("return _G.saved")).value());
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(std::pair(picture->width, picture->height), std::pair(1920u, 1080u));
+    const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+        return std::span(picture->rgba).subspan((y * picture->width + x) * 4, 4);
+    };
+    EXPECT_THAT(pixel(955, 1079), testing::ElementsAre(255, 0, 0, 255)) << "the left half of the picture";
+    EXPECT_THAT(pixel(965, 1079), testing::Not(testing::ElementsAre(255, 0, 0, 255)));
+    EXPECT_THAT(rig.game().stage.scene.gui,
+                testing::Contains(testing::Field(&render::gui::Rect::size, render::gui::Pair{195, 804})))
+        << "the window keeps its own GUI";
+}
+
 }  // namespace
 }  // namespace client

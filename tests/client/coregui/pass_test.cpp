@@ -18,6 +18,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// What a frame keeps for its passes.
 struct Frames {
@@ -110,6 +111,49 @@ TEST_F(CorePass, TagsOnlyOtherCharactersThatAreInThePlaceAndShowTheirNames) {
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_EQ(std::pair(tags[0].text, tags[0].health), std::pair(std::string("Plain"), 100.0f));
     EXPECT_EQ(std::pair(tags[1].text, tags[1].health), std::pair(std::string("Bo"), 40.0f));
+}
+
+TEST(PictureOf, FitsTheWindowsGuiIntoThePicture) {
+    struct Case {
+        render::Target window;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1280, 720, 1}, 1.5f},
+        {{390, 844, 1}, 1080.0f / 844},
+        {{844, 390, 2}, 1920.0f / 422},
+        {{1920, 1080, 0.5f}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const render::Target picture = picture_of(c.window, 1920, 1080);
+        EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(1920u, 1080u));
+        EXPECT_FLOAT_EQ(picture.gui_scale, c.scale);
+    }
+}
+
+TEST_F(CorePass, APictureOfATallWindowHasItsNameTagsOverTheirHeads) {
+    const Id model = add_character("Bo", service(dom, "Workspace"_name));
+    script::tree::set_placement(dom, *dom.find_child(model, "Head"), {{10, 0, -20}});
+    game.eval(
+        "local screen = Instance.new('ScreenGui', game.CoreGui) Instance.new('Frame', screen).Size = "
+        "UDim2.fromScale(1, 1)");
+    input.window = {390, 844, 1};
+    input.camera = {.eye = {0, 0, 0}, .target = {0, 0, -1}, .field_of_view = 70};
+    run(game);
+
+    lay_out_picture(game.core, input, picture_of(input.window, 1920, 1080), resolver, atlas, rects);
+    // The picture is 1920 / (1080 / 844) by 844 units, and 20 studs ahead half of its height, 422 units,
+    // spans 20 tan 35 degrees = 14.00415 studs: 30.1339 units to a stud. The name's middle lies 1.5 studs
+    // above the head, and its lower side 2 units above that.
+    ASSERT_FALSE(rects.empty());
+    EXPECT_NEAR(rects[0].size[0], 1500.444f, 0.01f);
+    EXPECT_NEAR(rects[0].size[1], 844, 0.01f);
+    const auto name = std::ranges::find(rects, "Bo", &Rect::text);
+    ASSERT_NE(name, rects.end());
+    EXPECT_NEAR(name->position[0] + name->size[0] / 2, 750.222f + 10 * 30.1339f, 0.05f);
+    EXPECT_NEAR(name->position[1] + name->size[1], 422 - 1.5f * 30.1339f - 2, 0.05f);
+    EXPECT_THAT(rects, Not(Contains(Field(&Rect::image, HasSubstr("Cursor")))));
 }
 
 TEST_F(CorePass, RelaysOutputBeyondWhatTheLogKeeps) {
