@@ -12,6 +12,8 @@ using world::math::clamp;
 
 constexpr float kLargestSize = 56;
 constexpr float kHeightOfSizes = 1080;
+// The bright pass stores the glow at half its strength, so that the light of a glowing surface fits.
+constexpr float kGlowScale = 2;
 
 float amount_of(float value) {
     return std::isnan(value) ? 0 : clamp(value, -1, 1);
@@ -24,7 +26,7 @@ void EffectsPass::draw(const scene::Effects& effects, const Surface& world, Exte
     const bool blooms = effects.bloom.enabled && effects.bloom.intensity > 0;
     const bool blurs = effects.blur.enabled && effects.blur.size > 0;
     if (!blooms && !blurs && !effects.colour_correction.enabled)
-        return copy(world.framebuffer(), destination, extent);
+        return copy_opaque(world, extent, destination);
 
     if (blooms)
         soften(glow_, world, extent, effects.bloom.size, kBloom, clamp(effects.bloom.threshold, 0, 4));
@@ -36,13 +38,22 @@ void EffectsPass::draw(const scene::Effects& effects, const Surface& world, Exte
     const auto grade =
         effects.colour_correction.enabled ? effects.colour_correction : scene::ColourCorrection();
     const world::math::Vec3 tint = vector_of(grade.tint);
-    glUniform1f(program->uniform("glow_strength"), 2 * clamp(effects.bloom.intensity, 0, 4));
+    glUniform1f(program->uniform("glow_strength"), kGlowScale * clamp(effects.bloom.intensity, 0, 4));
     glUniform3f(program->uniform("grade"), amount_of(grade.brightness), amount_of(grade.contrast),
                 amount_of(grade.saturation));
     glUniform3f(program->uniform("tint"), tint.x, tint.y, tint.z);
     glow_.picture.read_at(kGlowUnit);
     (blurs ? blurred_.picture : world).read_at(kSourceUnit);
     kit_.cover();
+}
+
+// The world's alpha tells the bloom what glows; what is shown must be opaque.
+void EffectsPass::copy_opaque(const Surface& world, Extent extent, GLuint destination) {
+    copy(world.framebuffer(), destination, extent);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 // A wide blur loses nothing by being done at a quarter of the size.

@@ -20,6 +20,7 @@ private:
         Surface scratch;
     };
 
+    static void copy_opaque(const Surface& world, Extent extent, GLuint destination);
     void soften(Softened& into, const Surface& world, Extent extent, float size, Features features,
                 float threshold);
     void blur_along(const Surface& from, Surface& to, Extent extent, std::array<float, 2> axis, float sigma);

@@ -66,7 +66,8 @@ struct Bloom {
     float intensity = 0.4f;
     /// The glow's radius in pixels of a picture 1080 high, up to 56.
     float size = 24;
-    /// The brightness at which a colour begins to glow.
+    /// The brightness at which a colour begins to glow: the luminance of a lit surface, the strongest channel
+    /// of a glowing one such as Neon, which counts as up to twice as bright as it is shown.
     float threshold = 0.95f;
 };
 

@@ -11,7 +11,7 @@ out vec4 pixel;
 void main() {
     vec3 colour = textureLod(source, uv, 0.0).rgb;
 #ifdef BLOOM
-    colour += textureLod(glow, uv, 0.0).rgb * glow_strength * (1.0 - 0.5 * colour);
+    colour += textureLod(glow, uv, 0.0).rgb * glow_strength;
 #endif
     colour = mix(vec3(dot(colour, vec3(0.2126, 0.7152, 0.0722))), colour, 1.0 + grade.z);
     colour = (colour - 0.5) * (1.0 + grade.y) + 0.5 + grade.x;

@@ -22,6 +22,11 @@ layout(std140, row_major) uniform Frame {
     vec4 switches;        // x: outlines, yz: lamp tiles for each pixel, w: frames of ripples
 };
 
+// How much of what lies that far away the fog hides, from 0 to 1.
+float haze(float range) {
+    return clamp((range - fog_range.x) * fog_range.y, 0.0, 1.0);
+}
+
 vec3 fogged(vec3 colour, float range) {
-    return mix(colour, fog_colour.rgb, clamp((range - fog_range.x) * fog_range.y, 0.0, 1.0));
+    return mix(colour, fog_colour.rgb, haze(range));
 }

@@ -91,4 +91,9 @@ void main() {
     lit += direct_light.rgb * (sun * here.gloss * glint(bent, view, 20.0 + 160.0 * here.gloss));
     lit = shoulder(mix(lit, albedo * 1.25 + 0.04, surface_finish.w));
     pixel = vec4(fogged(lit, range), 1.0) * here.colour.a;
+#ifndef DECAL
+    // An opaque surface is drawn without blending, so its alpha is free to tell the bloom how much light it
+    // gives off; blended ones need theirs to cover what lies behind them.
+    if (here.colour.a >= 1.0) pixel.a = 1.0 - surface_finish.w * (1.0 - haze(range));
+#endif
 }

@@ -149,6 +149,53 @@ TEST_F(Light, APlaceBringsItsOwnSkyOnlyWhenAllSixFacesRead) {
     EXPECT_TRUE(leads(1, shoot().pixel(64, 48)));
 }
 
+TEST_F(Light, OnlyWhatPassesTheBloomsThresholdGlowsAndInItsOwnColour) {
+    const auto near = [](Vec3 colour, Vec3 expected) {
+        const Vec3 off = (colour - expected).abs();
+        if (std::max({off.x, off.y, off.z}) <= 2) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << to_string(colour) << " for " << to_string(expected);
+    };
+    const Vec3 pale{181, 213, 247}, mid_blue{90, 140, 215}, far{-7, 0, 3};
+    const scene::Bloom usual{.enabled = true, .intensity = 0.4f, .size = 24, .threshold = 0.95f};
+    const scene::Bloom strong{.enabled = true, .intensity = 1.5f, .size = 24, .threshold = 0.8f};
+    // A white light in a sky without pictures, which is all of one colour.
+    scene.solids.push_back(
+        {.colour = {1, 1, 1}, .position = {-3, 0, 0}, .size = {2, 0.1f, 2}, .material = 288});
+    const auto sky_of = [&](Vec3 colour, const scene::Bloom& bloom) {
+        scene.lighting = {.fog_colour = Rgba::from_bytes(
+                              {std::uint8_t(colour.x), std::uint8_t(colour.y), std::uint8_t(colour.z)}),
+                          .no_sky = true};
+        scene.effects.bloom = bloom;
+        return shoot();
+    };
+    EXPECT_TRUE(near(sky_of(pale, usual).at(far), pale));
+    EXPECT_GT(sky_of(pale, usual).light({-1.7f, 0, 0}), sky_of(pale, {}).light({-1.7f, 0, 0}) + 10);
+    EXPECT_TRUE(near(sky_of(mid_blue, strong).at(far), mid_blue));
+    const Vec3 brightened = sky_of(pale, strong).at(far);
+    EXPECT_LT(brightened.x, 200) << "a sky just past the threshold is lit a little, not made white";
+    EXPECT_TRUE(brightened.x < brightened.y && brightened.y < brightened.z) << to_string(brightened);
+
+    // Neon of one colour beside plastic of the same: only the Neon glows, and green.
+    const Vec3 beside_neon{1.4f, 0, 0}, beside_plastic{-4.6f, 0, 0};
+    scene.solids.edit(0) = {.colour = {0.1f, 1, 0.2f}, .size = {2, 0.1f, 2}, .material = 288};
+    scene.solids.push_back({.colour = {0.1f, 1, 0.2f}, .position = {-6, 0, 0}, .size = {2, 0.1f, 2}});
+    for (const scene::Bloom& bloom : {usual, strong}) {
+        SCOPED_TRACE(bloom.threshold);
+        const Shot plain = sky_of(mid_blue, {});
+        const Shot glowing = sky_of(mid_blue, bloom);
+        const Vec3 glow = glowing.at(beside_neon) - plain.at(beside_neon);
+        EXPECT_GT(glow.y, std::max(glow.x, glow.z) + 4) << "glows green, not cyan: " << to_string(glow);
+        EXPECT_TRUE(leads(1, glowing.at({}))) << "stays green itself";
+        EXPECT_TRUE(near(glowing.at(beside_plastic), plain.at(beside_plastic))) << "plastic does not glow";
+    }
+
+    // The alpha that shows the bloom where Neon is never reaches the picture.
+    scene.effects.bloom.enabled = false;
+    const images::Picture plain = shoot().picture;
+    for (std::size_t alpha = 3; alpha < plain.rgba.size(); alpha += 4)
+        ASSERT_EQ(plain.rgba[alpha], 255) << alpha;
+}
+
 TEST_F(Light, EachEffectShowsAndCanBeSwitchedOff) {
     scene.lighting = {.fog_colour = {0, 0, 0}, .no_sky = true};
     scene.solids.push_back({.colour = kRed, .size = {8, 0.1f, 8}, .material = 288});

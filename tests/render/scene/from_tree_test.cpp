@@ -140,6 +140,39 @@ TEST_F(FromTree, MeshesTerrainOnceWithWaterThatReachesItsBanks) {
     EXPECT_TRUE(terrain_draws(dom).empty());
 }
 
+TEST_F(FromTree, WaterLiesFlatOverAWideShelfAndKeepsUnderABankAsHighAsItself) {
+    // Rings around the middle of one chunk: open water out to ring 2, then a shelf out to `shelf` whose
+    // ground lies a quarter of a cell under the water's surface, then a bank exactly as high as that surface.
+    using world::terrain::Cell;
+    const dod::Id terrain = add("Terrain", workspace);
+    for (const int shelf : {6, 2}) {
+        SCOPED_TRACE(shelf);
+        set(terrain, {{"SmoothGrid", BinaryString{support::smooth_grid(4, [&](int x, int y, int z) {
+                           const int ring = std::max(std::abs(x - 8), std::abs(z - 8));
+                           if (y != 1) return y == 0 ? Cell{2, 255} : Cell{};
+                           if (ring <= 2) return Cell{world::terrain::kWater, 128};
+                           return Cell{2, std::uint8_t(ring <= shelf ? 64 : 128)};
+                       })}}});
+        const auto draws = terrain_draws(dom);
+        ASSERT_EQ(draws.size(), 2u);
+        // The top of a cell of layer 1 that is 128 of 255 full: (1 + 129 / 256) cells of 4 studs.
+        constexpr float kSurface = 6.015625f;
+        // The surface's cubes whose cells are all open have their corners at the middles of the cells.
+        const auto is_open = [&](float studs) { return std::abs(studs - 32) <= (shelf - 0.5f) * 4; };
+        int flat = 0;
+        for (const mesh::Vertex& vertex : draws[1].mesh->vertices()) {
+            const auto [x, y, z] = vertex.position;
+            if (y < kSurface - 0.5f) continue;
+            if (is_open(x) && is_open(z)) {
+                flat += y == kSurface;
+            } else {
+                EXPECT_LT(y, kSurface) << "meets the bank at " << x << ", " << z;
+            }
+        }
+        EXPECT_EQ(flat, 4 * shelf * shelf);
+    }
+}
+
 TEST_F(FromTree, MeshesBlockTerrainToo) {
     // A chunk at the origin whose cells are all plain blocks: one of grass, one of water, the rest empty.
     const base::Bytes grid{0, 0, 0, 0, 0, 0, 0, 255, 0x40, 0, 1, 1, 17, 1, 0, 255, 0x3f, 0xfe};
