@@ -44,7 +44,7 @@ TEST(ContentFiles, EveryScriptModelLoadsAndCompiles) {
     const std::pair<const char*, std::size_t> models[] = {
         {"characterControlScript.dodmx", 1},       {"characterCameraScript.dodmx", 1},
         {"humanoidAnimateLocalKeyframe2.dodm", 1}, {"humanoidAnimateR15.dodm", 1},
-        {"humanoidSoundNewLocal.dodmx", 0},        {"humanoidHealthRegenScript.dodm", 0},
+        {"humanoidSoundNewLocal.dodmx", 1},        {"humanoidHealthRegenScript.dodm", 1},
     };
     for (const auto& [file, scripts] : models) {
         SCOPED_TRACE(file);
