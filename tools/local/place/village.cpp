@@ -217,14 +217,17 @@ void jetty(const Builder& build) {
     lamp(build.at({-2.6f, kPaving, 1 - kLength}));
 }
 
-// Rods of several lengths in a ring that hangs from the origin.
+// Rods of several lengths in a ring about a striker, under an arm that reaches 1.2 studs toward -X.
 void wind_chime(const Builder& build) {
     constexpr Stuff kSteel = intangible({{200, 206, 212}, kMetal});
     constexpr float kLengths[] = {1.1f, 0.8f, 1.0f, 0.7f, 0.9f};
+    build.box({-0.55f, 0.1f, 0}, {1.5f, 0.15f, 0.15f}, intangible(kIron));
+    build.box({}, {0.8f, 0.08f, 0.8f}, intangible(kTimber));
     for (int rod = 0; rod < 5; ++rod) {
         const float length = kLengths[rod];
-        build.at({}, 72.0f * rod).box({0.62f, -0.05f - length / 2, 0}, {0.08f, length, 0.08f}, kSteel);
+        build.at({}, 72.0f * rod).box({0.3f, -0.05f - length / 2, 0}, {0.1f, length, 0.1f}, kSteel);
     }
+    build.ball({0, -0.6f, 0}, Vec3::splat(0.22f), intangible(kTimber));
 }
 
 void boat(const Builder& build) {
