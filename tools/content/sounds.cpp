@@ -119,15 +119,19 @@ Samples at_peak(Samples samples, float peak) {
     return samples;
 }
 
-/// Filtered noise of unit loudness that repeats without a seam: the filter goes through the noise twice, so
-/// that it enters the second round, which is kept, as it left the first.
-Samples endless_noise(std::size_t frames, Filter filter, std::uint32_t seed) {
-    const Samples white = white_noise(frames, seed);
-    Samples out(frames);
+/// A loop through a filter, still without a seam: the filter goes round twice, so that it enters the second
+/// round, which is kept, as it left the first.
+Samples filtered_around(const Samples& loop, Filter filter) {
+    Samples out(loop.size());
     for (int round = 0; round < 2; ++round) {
-        for (std::size_t frame = 0; frame < frames; ++frame) out[frame] = filter(white[frame]);
+        for (std::size_t frame = 0; frame < loop.size(); ++frame) out[frame] = filter(loop[frame]);
     }
-    return at_level(std::move(out), 1);
+    return out;
+}
+
+/// Filtered noise of unit loudness that repeats without a seam.
+Samples endless_noise(std::size_t frames, Filter filter, std::uint32_t seed) {
+    return at_level(filtered_around(white_noise(frames, seed), filter), 1);
 }
 
 /// Filtered noise of unit loudness, from silence.
@@ -213,7 +217,8 @@ Samples water() {
                                0.35f * swell(seconds - rise, 0.02f, spray) * splash[here]);
         });
     }
-    return at_peak(std::move(loop), 0.8f);
+    // Water far off is heard without its hiss.
+    return at_peak(filtered_around(loop, Filter::low_pass(3500)), 0.8f);
 }
 
 // A wind chime of five tubes: gusts bring a few strikes each, and the tubes ring on between them. A tube
