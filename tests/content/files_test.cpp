@@ -4,6 +4,7 @@
 
 #include "dod/place_file.h"
 #include "script/vm/compile.h"
+#include "sound/clip.h"
 #include "support/folders.h"
 #include "world/math.h"
 
@@ -43,7 +44,7 @@ TEST(ContentFiles, EveryScriptModelLoadsAndCompiles) {
     const std::pair<const char*, std::size_t> models[] = {
         {"characterControlScript.dodmx", 1},       {"characterCameraScript.dodmx", 1},
         {"humanoidAnimateLocalKeyframe2.dodm", 1}, {"humanoidAnimateR15.dodm", 1},
-        {"humanoidSoundNewLocal.dodmx", 0},        {"humanoidHealthRegenScript.dodm", 0},
+        {"humanoidSoundNewLocal.dodmx", 1},        {"humanoidHealthRegenScript.dodm", 1},
     };
     for (const auto& [file, scripts] : models) {
         SCOPED_TRACE(file);
@@ -52,6 +53,33 @@ TEST(ContentFiles, EveryScriptModelLoadsAndCompiles) {
         EXPECT_EQ(model->size(), scripts);
         for (const dod::Id id : model->walk())
             expect_to_compile(model->get(id).get("Source"_name)->characters().value());
+    }
+}
+
+TEST(ContentFiles, EverySoundIsLoudWithoutClippingAndEndsWithoutAClick) {
+    for (const auto& [file, loops] : {std::pair{"water.wav", true},
+                                      {"chime.wav", true},
+                                      {"step.wav", false},
+                                      {"jump.wav", false},
+                                      {"landing.wav", false}}) {
+        SCOPED_TRACE(file);
+        const auto clip =
+            sound::clip::Clip::decode(base::read_file(in_content("sounds") / file).value(), "wav");
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->channels, 1u);
+        const std::vector<float>& samples = clip->samples;
+        float peak = 0;
+        double steps = 0;
+        for (std::size_t index = 0; index < samples.size(); ++index) {
+            peak = std::max(peak, std::abs(samples[index]));
+            if (index > 0) steps += std::pow(samples[index] - samples[index - 1], 2);
+        }
+        EXPECT_GT(peak, 0.5f);
+        EXPECT_LT(peak, 0.99f);
+        // A loop's last sample leads into its first as one sample leads into the next.
+        const float typical_step = static_cast<float>(std::sqrt(steps / static_cast<double>(samples.size())));
+        const float last_step = loops ? samples.front() - samples.back() : samples.back();
+        EXPECT_LT(std::abs(last_step), loops ? 2 * typical_step : 0.01f);
     }
 }
 

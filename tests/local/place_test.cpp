@@ -96,5 +96,22 @@ TEST(Place, DrawsWithTheContentFolder) {
               3u);
 }
 
+TEST(Place, LoopsSoundsOfTheContentFolderFromUnseenParts) {
+    const dod::dom::Dom content = dod::from_bytes(the_place().content.file).value();
+    const render::content::Resolver resolver(std::nullopt, support::bin_folder() / "content");
+    ASSERT_GE(content.of_class("Sound"_name).size(), 2u);
+    for (const dod::Id id : content.of_class("Sound"_name)) {
+        const dod::dom::Instance& sound = content.get(id);
+        SCOPED_TRACE(sound.name);
+        EXPECT_TRUE(resolver.read(sound.get("SoundId"_name)->characters().value()));
+        EXPECT_TRUE(sound.get_or("IsPlaying"_name, false));
+        EXPECT_TRUE(sound.get_or("Looped"_name, false));
+        const dod::dom::Instance& part = content.get(sound.parent.value());
+        EXPECT_EQ(part.class_name, "Part"_name);
+        EXPECT_EQ(part.get_or("Transparency"_name, 0.0f), 1);
+        EXPECT_FALSE(part.get_or("CanCollide"_name, true));
+    }
+}
+
 }  // namespace
 }  // namespace local

@@ -24,9 +24,9 @@ bool write(const content::Recipe& recipe, const base::Path& folder) {
 
 content::Recipes generated_files() {
     content::Recipes recipes;
-    for (const auto add :
-         {content::add_sky, content::add_materials, content::add_studs, content::add_water,
-          content::add_particles, content::add_figure, content::add_character, content::add_interface}) {
+    for (const auto add : {content::add_sky, content::add_materials, content::add_studs, content::add_water,
+                           content::add_particles, content::add_figure, content::add_character,
+                           content::add_interface, content::add_sounds}) {
         add(recipes);
     }
     return recipes;

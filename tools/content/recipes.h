@@ -47,4 +47,7 @@ void add_scripts(Recipes& recipes, const base::Path& sources);
 /// The ball, the six meshes of a character, and its face.
 void add_figure(Recipes& recipes);
 
+/// The village's water and wind chime, which loop, and the character's steps, jump and landing.
+void add_sounds(Recipes& recipes);
+
 }  // namespace content

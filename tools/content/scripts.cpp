@@ -8,19 +8,16 @@
 namespace content {
 namespace {
 
-/// A model of one LocalScript from the folder "models", or of nothing.
+/// A model of one LocalScript from the folder "models".
 struct ScriptModel {
     std::string_view file;
     std::string_view script;
 };
 
 constexpr ScriptModel kScriptModels[] = {
-    {"characterControlScript.dodmx", "ControlScript"},
-    {"characterCameraScript.dodmx", "CameraScript"},
-    {"humanoidAnimateLocalKeyframe2.dodm", "Animate"},
-    {"humanoidAnimateR15.dodm", "Animate"},
-    {"humanoidSoundNewLocal.dodmx", ""},
-    {"humanoidHealthRegenScript.dodm", ""},
+    {"characterControlScript.dodmx", "ControlScript"}, {"characterCameraScript.dodmx", "CameraScript"},
+    {"humanoidAnimateLocalKeyframe2.dodm", "Animate"}, {"humanoidAnimateR15.dodm", "Animate"},
+    {"humanoidSoundNewLocal.dodmx", "Sound"},          {"humanoidHealthRegenScript.dodm", "Health"},
 };
 
 base::Bytes read(const base::Path& file) {
@@ -31,11 +28,9 @@ base::Bytes read(const base::Path& file) {
 
 base::Bytes wrap(const ScriptModel& model, const base::Path& sources) {
     dod::dom::Dom dom;
-    if (!model.script.empty()) {
-        const base::Bytes source = read((sources / "models" / model.script).concat(".luau"));
-        dom.set(dom.insert("LocalScript"_name, model.script), "Source"_name,
-                dod::types::ProtectedString{std::string(base::as_text(source))});
-    }
+    const base::Bytes source = read((sources / "models" / model.script).concat(".luau"));
+    dom.set(dom.insert("LocalScript"_name, model.script), "Source"_name,
+            dod::types::ProtectedString{std::string(base::as_text(source))});
     return model.file.ends_with(".dodmx") ? dod::to_xml_bytes(dom) : dod::binary::to_bytes(dom);
 }
 

@@ -31,8 +31,7 @@ dod::Id add(dod::dom::Dom& dom, std::optional<dod::Id> parent, std::string_view 
     return id;
 }
 
-base::Bytes signpost() {
-    dod::dom::Dom dom;
+void add_signpost(dod::dom::Dom& dom) {
     const dod::Id screen =
         add(dom, add(dom, std::nullopt, "StarterGui", "StarterGui"), "ScreenGui", "Signpost");
     const dod::Id card = add(dom, screen, "Frame", "Card",
@@ -55,6 +54,52 @@ base::Bytes signpost() {
     add_line("Errand", "Welcome!", 28, 15, Color3::from_bytes(240, 244, 248));
     add(dom, screen, "LocalScript", "Tour",
         {{"Source", ProtectedString{std::string(embedded::kSignpostLuau)}}});
+}
+
+/// A sound that plays from the start and loops, heard from an unseen part at `at`.
+struct Ambience {
+    std::string_view name;
+    Vec3 at;
+    std::string_view file;
+    float volume;
+    /// Within this many studs it is heard at its full volume, and beyond it fades.
+    float near;
+    /// Where it starts in its loop, in seconds, so that sounds of one file do not play in step.
+    float start = 0;
+};
+
+constexpr Ambience kAmbience[] = {
+    {"Shore", {0, valley::kWaterLevel, -48}, "water.wav", 1, 15},
+    {"West shore", {-30, valley::kWaterLevel, -53}, "water.wav", 1, 15, 3},
+    {"East shore", {30, valley::kWaterLevel, -53}, "water.wav", 1, 15, 6},
+    {"Under the jetty", {0, valley::kWaterLevel, -72}, "water.wav", 0.8f, 12, 9},
+    {"Wind chime", village::kChime - Vec3{0, 0.5f, 0}, "chime.wav", 0.6f, 12},
+};
+
+void add_ambience(dod::dom::Dom& dom) {
+    const dod::Id workspace = add(dom, std::nullopt, "Workspace", "Workspace");
+    for (const Ambience& sound : kAmbience) {
+        const dod::Id part = add(dom, workspace, "Part", sound.name,
+                                 {{"CFrame", CFrame{{sound.at.x, sound.at.y, sound.at.z}}},
+                                  {"Size", Vector3{1, 1, 1}},
+                                  {"Transparency", 1.0f},
+                                  {"Anchored", true},
+                                  {"CanCollide", false}});
+        add(dom, part, "Sound", sound.name,
+            {{"SoundId", std::string("zavaveza://sounds/").append(sound.file)},
+             {"Volume", sound.volume},
+             {"MinDistance", sound.near},
+             {"MaxDistance", 400.0f},
+             {"Looped", true},
+             {"TimePosition", sound.start},
+             {"IsPlaying", true}});
+    }
+}
+
+base::Bytes client_content() {
+    dod::dom::Dom dom;
+    add_signpost(dom);
+    add_ambience(dom);
     return dod::binary::to_bytes(dom);
 }
 
@@ -66,7 +111,7 @@ Place build_place() {
     Place place{.world = {.scene_colour = kAfternoon.ambient},
                 .terrain = valley::terrain(),
                 .lighting = kAfternoon,
-                .content = {signpost()}};
+                .content = {client_content()}};
     for (const world::part::Part& part : parts) {
         place.space.insert(part);
         place.world.parts.push_back(on_the_wire(part));

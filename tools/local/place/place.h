@@ -10,7 +10,7 @@ struct Place {
     net::packet::to_client::World world;
     net::packet::to_client::Terrain terrain;
     net::packet::to_client::Lighting lighting;
-    /// A StarterGui with one screen and its LocalScript.
+    /// A StarterGui with one screen and its LocalScript, and a Workspace of the sounds that loop.
     net::packet::to_client::ClientContent content;
     /// The same parts, for the server's own player to walk among.
     world::space::Space space;

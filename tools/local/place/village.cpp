@@ -217,6 +217,19 @@ void jetty(const Builder& build) {
     lamp(build.at({-2.6f, kPaving, 1 - kLength}));
 }
 
+// Rods of several lengths in a ring about a striker, under an arm that reaches 1.2 studs toward -X.
+void wind_chime(const Builder& build) {
+    constexpr Stuff kSteel = intangible({{200, 206, 212}, kMetal});
+    constexpr float kLengths[] = {1.1f, 0.8f, 1.0f, 0.7f, 0.9f};
+    build.box({-0.55f, 0.1f, 0}, {1.5f, 0.15f, 0.15f}, intangible(kIron));
+    build.box({}, {0.8f, 0.08f, 0.8f}, intangible(kTimber));
+    for (int rod = 0; rod < 5; ++rod) {
+        const float length = kLengths[rod];
+        build.at({}, 72.0f * rod).box({0.3f, -0.05f - length / 2, 0}, {0.1f, length, 0.1f}, kSteel);
+    }
+    build.ball({0, -0.6f, 0}, Vec3::splat(0.22f), intangible(kTimber));
+}
+
 void boat(const Builder& build) {
     const Stuff hull{kTerracotta, kWood};
     build.box({0, 0.3f, 0}, {4.2f, 1.4f, 9}, hull);
@@ -316,6 +329,7 @@ world::part::PartId build(const Builder& build) {
     for (const House& plan : kHouses) house(build, plan);
     terrace(build.at({-29, 0, -43}, 25));
     jetty(build.at({0, 0, -40}));
+    wind_chime(build.at(kChime));
     boat(build.at({16, valley::kWaterLevel, -84}, 60));
     for (const Tree& tree : kTrees)
         broadleaf(build.at(ground_at(tree.x, tree.z), 7 * tree.x), tree.size, tree.leaves);

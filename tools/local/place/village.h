@@ -13,6 +13,9 @@ inline constexpr Vec3 kSpawn{0, 3.3f, 14};
 /// The middle of the lift's floor when it is down.
 inline constexpr Vec3 kLiftFoot{25, 0.3f, -31};
 
+/// Where the wind chime hangs, from an arm of the lamp at the end of the jetty.
+inline constexpr Vec3 kChime{-1.4f, 7.6f, -75};
+
 /// How far the lift rises, to the lookout's deck just north of it.
 inline constexpr float kLiftRise = 20;
 

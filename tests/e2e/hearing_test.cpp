@@ -1,0 +1,106 @@
+// A player of the local game hears the village, and their own feet.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "e2e/desk.h"
+#include "local/playground.h"
+
+namespace e2e {
+namespace {
+
+struct Loudness {
+    /// The root mean square of the samples.
+    double rms = 0;
+    float peak = 0;
+};
+
+/// What the client has played, as SDL's disk driver writes it: the client asks its device for one channel of
+/// 32-bit floats at 48 kHz.
+class Recording {
+public:
+    static constexpr std::size_t kRate = 48'000;
+
+    explicit Recording(std::filesystem::path file) : file_(std::move(file)) {}
+
+    /// How many samples it holds so far.
+    std::size_t length() const {
+        std::error_code none_yet;
+        const std::uintmax_t bytes = std::filesystem::file_size(file_, none_yet);
+        return none_yet ? 0 : bytes / sizeof(float);
+    }
+
+    /// How loud the samples from `first` to `end` are.
+    Loudness loudness(std::size_t first, std::size_t end) const {
+        std::vector<float> samples(end - first);
+        std::ifstream in(file_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(first * sizeof(float)));
+        in.read(reinterpret_cast<char*>(samples.data()),
+                static_cast<std::streamsize>(samples.size() * sizeof(float)));
+        Loudness loudness;
+        double sum = 0;
+        for (const float sample : samples) {
+            sum += double{sample} * sample;
+            loudness.peak = std::max(loudness.peak, std::abs(sample));
+        }
+        loudness.rms = std::sqrt(sum / static_cast<double>(samples.size()));
+        return loudness;
+    }
+
+private:
+    std::filesystem::path file_;
+};
+
+/// Waits until the condition holds, then for `seconds` of sound more, and answers how loud all that was.
+/// What the character does is timed by the server, since a frame can take long.
+Loudness listen(
+    Desk& player, const Recording& heard, double seconds,
+    const std::function<bool()>& condition = [] { return true; }) {
+    const std::size_t first = heard.length();
+    EXPECT_TRUE(player.client.until(condition));
+    const std::size_t end = heard.length() + static_cast<std::size_t>(seconds * Recording::kRate);
+    EXPECT_TRUE(player.client.until([&] { return heard.length() >= end; }));
+    return heard.loudness(first, end);
+}
+
+TEST(Hearing, TheVillageSoundsAndTheFeetAreHeardWalkingAndJumping) {
+    local::Playground game;
+    Desk player(game.join_arguments(), {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=heard.raw"});
+    const Recording heard(player.client.home / "heard.raw");
+    const auto visit = [&] { return game.server().visit_of(1).value_or(local::Visit{}); };
+    ASSERT_TRUE(player.client.until([&] { return visit().movement.has_value(); }));
+    // Past the landing at the spawn point.
+    (void)listen(player, heard, 1);
+
+    // The water's file has an RMS of 0.09. It laps in four places some 60 to 100 studs away, each heard at
+    // a quarter to a sixth of its Volume of 1, and the master volume is 0.5: about 0.015 in all, or -36 dB.
+    const Loudness standing = listen(player, heard, 3);
+    EXPECT_GT(standing.rms, 0.003);
+
+    // A footfall's file peaks at 0.9, and it plays at a Volume of 0.7 about 10 studs from the camera: near
+    // 0.3, where the water stays under 0.1. Along the square the shore keeps its distance. Two strides make a
+    // step.
+    const float walked = visit().walked;
+    player.act("keydown a");
+    const Loudness walking = listen(player, heard, 0.5, [&] { return visit().walked > walked + 10; });
+    player.act("keyup a");
+    EXPECT_GT(walking.peak, 2 * standing.peak);
+
+    // A jump peaks at 0.8 and plays at 0.6, a landing at 0.9 and 0.8.
+    constexpr std::uint8_t kLanded = 7, kRunning = 8;
+    const std::size_t jumps = visit().jumps;
+    player.act("key space");
+    const Loudness jumping = listen(player, heard, 1, [&] {
+        const local::Visit now = visit();
+        return now.jumps > jumps &&
+               (now.movement->humanoid_state == kLanded || now.movement->humanoid_state == kRunning);
+    });
+    EXPECT_GT(jumping.peak, 2 * standing.peak);
+    EXPECT_EQ(player.client.close(), 0);
+}
+
+}  // namespace
+}  // namespace e2e
