@@ -1,5 +1,6 @@
 #include "client/frame/local_character.h"
 
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "client/startup/logfile.h"
 #include "script/character/animation.h"
 #include "script/character/humanoid.h"
+#include "script/core/tree.h"
 #include "script/input/guiservice.h"
 #include "world/property.h"
 
@@ -39,6 +41,7 @@ void LocalCharacter::enter_the_world() {
 
 void LocalCharacter::restart() {
     humanoid_ = {.position = spawn_point_};
+    told_health_.reset();
     follow_point_ = spawn_point_;
     dead_since_.reset();
 }
@@ -77,7 +80,16 @@ void LocalCharacter::report_animations(const script::runtime::Runtime& runtime) 
                     fmt::format("animation: {} playing, [{}]", ids.size(), fmt::join(ids, ", ")));
 }
 
+void LocalCharacter::take_health(const script::runtime::Runtime& runtime) {
+    const auto humanoid = runtime.local_humanoid();
+    if (!humanoid || !told_health_ || is_dead()) return;
+    const auto written = script::tree::float_of(runtime.dom().get(*humanoid), "Health"_name);
+    if (!written || std::isnan(*written) || *written == *told_health_) return;
+    humanoid_.take_damage(humanoid_.health - *written);
+}
+
 void LocalCharacter::take_orders(script::runtime::Runtime& runtime, Vec3 looking) {
+    take_health(runtime);
     const auto walk = runtime.walk_wanted();
     humanoid_.move_direction = walk ? to_vec3(walk->direction).horizontal() : Vec3{};
     humanoid_.walk_speed = walk ? walk->speed : kDefaultWalkSpeed;
@@ -106,6 +118,7 @@ void LocalCharacter::control(Core& core, const world::space::Space& space, Vec3 
     humanoid_.pending.clear();
     script::character::moving(core.context(), std::to_underlying(humanoid_.state), speed);
     script::character::health(core.context(), humanoid_.health, humanoid_.max_health);
+    told_health_ = humanoid_.health;
 
     const dod::Id players = coregui::service(core.dom(), "Players"_name);
     respawns_ = core.dom().get(players).get_or("CharacterAutoLoads"_name, true);

@@ -59,6 +59,9 @@ public:
 private:
     bool is_dead() const { return humanoid_.state == world::humanoid::State::Dead; }
     void restart();
+    /// A script that heals or hurts the character writes its Humanoid's Health; the humanoid takes that up
+    /// before it steps, so that the health which the frame then tells the scripts does not undo it.
+    void take_health(const script::runtime::Runtime& runtime);
     void take_orders(script::runtime::Runtime& runtime, Vec3 looking);
     void report_animations(const script::runtime::Runtime& runtime);
 
@@ -67,6 +70,8 @@ private:
     std::optional<Vec3> follow_point_;
     std::optional<dod::Id> model_;
     std::optional<Clock::time_point> dead_since_;
+    /// The health that the scripts were last told, until the first frame of a humanoid tells them.
+    std::optional<float> told_health_;
     bool spawned_ = false;
     bool held_ = false;
     bool respawns_ = true;

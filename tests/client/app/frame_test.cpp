@@ -63,6 +63,25 @@ TEST(Frame, AFallOutOfTheWorldEndsInANewCharacterFiveSecondsLater) {
     }
 }
 
+TEST(Frame, TheHumanoidTakesUpTheHealthThatAScriptWrites) {
+    AppRig rig;
+    rig.join();
+    rig.run_frames(5);
+    const auto write_health = [&](std::string_view value) {
+        rig.eval(fmt::format("game.Players.LocalPlayer.Character.Humanoid.Health = {}", value));
+        rig.run_frames(2);
+    };
+    write_health("40");
+    EXPECT_NEAR(rig.humanoid().health, 40, 0.1) << "the character's own script heals it a little";
+    EXPECT_EQ(rig.eval("return math.floor(game.Players.LocalPlayer.Character.Humanoid.Health)"), "40");
+    write_health("0 / 0");
+    EXPECT_NEAR(rig.humanoid().health, 40, 0.1);
+    write_health("1e9");
+    EXPECT_EQ(rig.humanoid().health, 100);
+    write_health("0");
+    EXPECT_EQ(rig.humanoid().state, State::Dead);
+}
+
 TEST(Frame, NumbersThatAreNotFiniteReachNeitherTheHumanoidNorTheCamera) {
     AppRig rig;
     rig.join();
