@@ -1,6 +1,8 @@
 #include "dod/xml/tokenizer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "base/number_text.h"
@@ -11,14 +13,26 @@ namespace dod::xml {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
-constexpr Token kMalformed{Token::Kind::Malformed};
 
 constexpr std::pair<std::string_view, char32_t> kEntities[] = {
     {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
 };
 
+/// Marks the bytes that stop a scan, so that a scan tests one entry a byte.
+struct ByteSet {
+    constexpr ByteSet(std::string_view members) {
+        for (const char c : members) marked[static_cast<std::uint8_t>(c)] = true;
+    }
+    constexpr bool contains(char c) const { return marked[static_cast<std::uint8_t>(c)]; }
+
+    std::array<bool, 256> marked{};
+};
+
+constexpr ByteSet kBlanks(" \t\r\n");
+constexpr ByteSet kTagStops(">\"'");
+
 bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return kBlanks.contains(c);
 }
 
 bool is_quote(char c) {
@@ -56,11 +70,27 @@ std::optional<std::string_view> take_attribute_value(std::string_view& rest) {
     return value;
 }
 
+}  // namespace
+
+std::size_t find_byte(std::string_view text, char wanted) {
+    // Most texts of a place are short, where a plain look beats a call.
+    constexpr std::size_t kShort = 16;
+    const std::size_t near = std::min(text.size(), kShort);
+    for (std::size_t at = 0; at < near; ++at) {
+        if (text[at] == wanted) return at;
+    }
+    return text.find(wanted, near);
+}
+
+namespace {
+
 /// The position of the first ">" outside quotes.
 std::size_t find_tag_end(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
+        while (!kTagStops.contains(text[at]))
+            if (++at == text.size()) return kNowhere;
         if (text[at] == '>') return at;
-        if (is_quote(text[at])) at = text.find(text[at], at + 1);
+        at = text.find(text[at], at + 1);
         if (at == kNowhere) break;
     }
     return kNowhere;
@@ -81,37 +111,43 @@ std::optional<char32_t> resolve_reference(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> Token::attribute(std::string_view name) const {
+std::optional<std::string_view> Token::attribute(std::string_view name) const {
     for (std::string_view rest = attributes; !rest.empty();) {
         take_while(rest, is_blank);
         const std::string_view key = take_while(rest, [](char c) { return c != '=' && !is_blank(c); });
         const auto value = take_attribute_value(rest);
-        if (value && key == name) {
-            std::string decoded;
-            append_decoded(decoded, *value);
-            return decoded;
-        }
+        if (value && key == name) return value;
     }
     return std::nullopt;
 }
 
-Token Tokenizer::next() {
+const Token& Tokenizer::next() {
+    constexpr Token::Kind kMalformed = Token::Kind::Malformed;
     while (!rest_.empty()) {
         if (rest_.front() != '<') return text();
         if (rest_.starts_with("<?")) {
-            if (!take_between("<?", "?>")) return kMalformed;
+            if (!take_between("<?", "?>")) return found(kMalformed);
         } else if (!rest_.starts_with("<!")) {
             return tag();
         } else if (rest_.starts_with("<![CDATA[")) {
             const auto content = take_between("<![CDATA[", "]]>");
-            return content ? Token{Token::Kind::CData, *content} : kMalformed;
+            return content ? found(Token::Kind::CData, *content) : found(kMalformed);
         } else if (rest_.starts_with("<!--")) {
-            if (!take_between("<!--", "-->")) return kMalformed;
+            if (!take_between("<!--", "-->")) return found(kMalformed);
         } else if (!skip_doctype()) {
-            return kMalformed;
+            return found(kMalformed);
         }
     }
-    return {};
+    return found(Token::Kind::End);
+}
+
+// The reader takes the token by reference, field by field, so that nothing is copied as a whole right after
+// its fields were stored one by one.
+const Token& Tokenizer::found(Token::Kind kind, std::string_view text, std::string_view attributes) {
+    token_.kind = kind;
+    token_.text = text;
+    token_.attributes = attributes;
+    return token_;
 }
 
 std::optional<std::string_view> Tokenizer::take_between(std::string_view opening, std::string_view closing) {
@@ -137,15 +173,15 @@ bool Tokenizer::skip_doctype() {
     return false;
 }
 
-Token Tokenizer::text() {
-    const std::string_view content = rest_.substr(0, rest_.find('<'));
+const Token& Tokenizer::text() {
+    const std::string_view content = rest_.substr(0, find_byte(rest_, '<'));
     rest_.remove_prefix(content.size());
-    return {Token::Kind::Text, content};
+    return found(Token::Kind::Text, content);
 }
 
-Token Tokenizer::tag() {
+const Token& Tokenizer::tag() {
     const std::size_t end = find_tag_end(rest_);
-    if (end == kNowhere) return kMalformed;
+    if (end == kNowhere) return found(Token::Kind::Malformed);
     std::string_view inside = rest_.substr(1, end - 1);
     rest_.remove_prefix(end + 1);
 
@@ -158,7 +194,7 @@ Token Tokenizer::tag() {
         inside.remove_suffix(1);
     }
     const std::string_view name = take_word(inside);
-    return {kind, name, inside};
+    return found(kind, name, inside);
 }
 
 void append_decoded(std::string& out, std::string_view text) {
@@ -176,6 +212,13 @@ void append_decoded(std::string& out, std::string_view text) {
         }
     }
     out += text;
+}
+
+std::string_view decoded(std::string_view text, std::string& room) {
+    if (text.find('&') == kNowhere) return text;
+    room.clear();
+    append_decoded(room, text);
+    return room;
 }
 
 }  // namespace dod::xml
