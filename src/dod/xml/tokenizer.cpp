@@ -29,7 +29,7 @@ struct ByteSet {
 };
 
 constexpr ByteSet kBlanks(" \t\r\n");
-constexpr ByteSet kTagStops(">\"'");
+constexpr ByteSet kTagStops(">\"' \t\r\n");
 
 bool is_blank(char c) {
     return kBlanks.contains(c);
@@ -84,16 +84,32 @@ std::size_t find_byte(std::string_view text, char wanted) {
 
 namespace {
 
-/// The position of the first ">" outside quotes.
-std::size_t find_tag_end(std::string_view text) {
+/// Where a tag ends, and the first blank in it if no quote comes before.
+struct TagEnd {
+    std::size_t end = kNowhere;
+    std::optional<std::size_t> first_blank;
+};
+
+/// The position of the first ">" outside quotes. Most tags hold no quote, so the same look finds where the
+/// name ends.
+TagEnd find_tag_end(std::string_view text) {
+    TagEnd found{.first_blank = kNowhere};
     for (std::size_t at = 0; at < text.size(); ++at) {
         while (!kTagStops.contains(text[at]))
-            if (++at == text.size()) return kNowhere;
-        if (text[at] == '>') return at;
+            if (++at == text.size()) return {};
+        if (text[at] == '>') {
+            found.end = at;
+            return found;
+        }
+        if (is_blank(text[at])) {
+            if (found.first_blank == kNowhere) found.first_blank = at;
+            continue;
+        }
+        if (found.first_blank == kNowhere) found.first_blank.reset();
         at = text.find(text[at], at + 1);
         if (at == kNowhere) break;
     }
-    return kNowhere;
+    return {};
 }
 
 /// The character that "&name;" stands for.
@@ -180,21 +196,27 @@ const Token& Tokenizer::text() {
 }
 
 const Token& Tokenizer::tag() {
-    const std::size_t end = find_tag_end(rest_);
+    const auto [end, first_blank] = find_tag_end(rest_);
     if (end == kNowhere) return found(Token::Kind::Malformed);
     std::string_view inside = rest_.substr(1, end - 1);
     rest_.remove_prefix(end + 1);
 
     Token::Kind kind = Token::Kind::StartTag;
+    std::size_t skipped = 1;
     if (inside.starts_with('/')) {
         kind = Token::Kind::EndTag;
         inside.remove_prefix(1);
+        ++skipped;
     } else if (inside.ends_with('/')) {
         kind = Token::Kind::EmptyTag;
         inside.remove_suffix(1);
     }
-    const std::string_view name = take_word(inside);
-    return found(kind, name, inside);
+    if (!first_blank) {
+        const std::string_view name = take_word(inside);
+        return found(kind, name, inside);
+    }
+    const std::size_t name_size = std::min(*first_blank - std::min(*first_blank, skipped), inside.size());
+    return found(kind, inside.substr(0, name_size), inside.substr(name_size));
 }
 
 void append_decoded(std::string& out, std::string_view text) {
