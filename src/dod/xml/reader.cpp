@@ -90,6 +90,7 @@ private:
     };
 
     Outcome accept(const Token& token) {
+        if (value_.is_open()) return accept_in_value(token);
         switch (token.kind) {
             case Token::Kind::StartTag:
             case Token::Kind::EmptyTag:
@@ -101,13 +102,31 @@ private:
                 close();
                 return {};
             case Token::Kind::Text:
-                if (value_.is_open()) value_.add_text(token.text);
-                return {};
-            case Token::Kind::CData:
-                if (value_.is_open()) value_.add_cdata(token.text);
-                return {};
+            case Token::Kind::CData: return {};
             default: return malformed();
         }
+    }
+
+    /// Inside a property's element, tags only nest, and the property's scope ends with that element.
+    Outcome accept_in_value(const Token& token) {
+        switch (token.kind) {
+            case Token::Kind::StartTag: value_.open(token.text); return {};
+            case Token::Kind::EmptyTag:
+                value_.open(token.text);
+                close_in_value();
+                return {};
+            case Token::Kind::EndTag: close_in_value(); return {};
+            case Token::Kind::Text: value_.add_text(token.text); return {};
+            case Token::Kind::CData: value_.add_cdata(token.text); return {};
+            default: return malformed();
+        }
+    }
+
+    void close_in_value() {
+        value_.close();
+        if (value_.is_open()) return;
+        close_property(*scopes_.back().id);
+        scopes_.pop_back();
     }
 
     base::Result<Scope, Error> open(const Token& tag) {
@@ -125,7 +144,6 @@ private:
                 [[fallthrough]];
             case Role::Root: return tag.text == "Item" ? open_item(tag, outer.id) : Scope{};
             case Role::Properties: return open_property(tag, *outer.id);
-            case Role::Value: value_.open(tag.text); return outer;
             default: return Scope{};
         }
     }
@@ -196,8 +214,8 @@ private:
         const Scope scope = scopes_.back();
         scopes_.pop_back();
         if (scope.role == Role::Value) {
-            value_.close();
-            if (!value_.is_open()) close_property(*scope.id);
+            while (value_.is_open()) value_.close();
+            close_property(*scope.id);
         } else if (scope.role == Role::Properties && unmade_ && unmade_->id == *scope.id) {
             make_unmade();
         } else if (scope.role == Role::Properties) {
