@@ -116,6 +116,11 @@ const bench::Figure kLoading("dod: loading a binary place over filling a plain v
                                  return bench::trial_ratio(loading_binary(kMany), filling_a_vector(kMany));
                              });
 
+const bench::Figure kXmlOverBinary("dod: loading an XML place over the same place in binary",
+                                   bench::at_most(5), [] {
+                                       return bench::trial_ratio(loading_xml(kMany), loading_binary(kMany));
+                                   });
+
 const bench::Figure kMemory("dod: bytes of memory for each loaded part", bench::at_most(1024), [] {
     const base::Bytes file = binary::to_bytes(place_of(kMany));
     const std::size_t before = bench::heap_bytes();

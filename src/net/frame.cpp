@@ -104,10 +104,12 @@ NetResult<bool> Connection::gather_record() {
     return base::fail(TooLong{length});
 }
 
+// Dropped bytes stay where they lie until the next `prepare` of the queue, so the plaintext, opened in place,
+// outlives the drop for as long as `read_packet` needs it.
 NetResult<base::ByteView> Connection::open_record() {
     const auto record = incoming_.bytes().subspan(kLengthSize, announced_length(incoming_));
-    incoming_.drop(kLengthSize + record.size());
     const auto plaintext = session_.open_in_place(record);
+    incoming_.drop(kLengthSize + record.size());
     if (plaintext) {
         ++opened_;
         return *plaintext;

@@ -79,6 +79,7 @@ private:
     NetResult<std::optional<Packet>> read_packet();
     NetResult<bool> gather(std::size_t count);
     NetResult<bool> gather_record();
+    /// Opens the gathered record in place and drops it from the queue. The view lasts until the next read.
     NetResult<base::ByteView> open_record();
 
     std::unique_ptr<Stream> stream_;

@@ -176,12 +176,13 @@ TEST(Roads, AnIncompleteInstallNamesTheFirstThingMissing) {
 }
 
 TEST(Roads, AFatalErrorLeavesACrashFile) {
-    // A game cannot do without a display.
+    // A game cannot do without a display, and why comes on a line of its own before the fatal error.
     Program client({{"--connect", "127.0.0.1:1", "--identity", kAnyKey}});
     EXPECT_EQ(client.exit_code(), 1);
-    EXPECT_THAT(client.err(),
-                testing::ContainsRegex("tarnel stopped at [^:]+:[0-9]+: panicked at [^:]+:[0-9]+:[0-9]+:\n"
-                                       "an event loop\ntarnel stopped before it drew anything\n$"));
+    EXPECT_THAT(
+        client.err(),
+        testing::ContainsRegex("^[^\n]+\ntarnel stopped at [^:]+:[0-9]+: panicked at [^:]+:[0-9]+:[0-9]+:\n"
+                               "an event loop\ntarnel stopped before it drew anything\n$"));
     EXPECT_EQ(text_in(client.home / "Documents/tarnel-crash.txt"), "tarnel stopped before it drew anything");
 }
 

@@ -1,5 +1,9 @@
 #include "flags/flags.h"
 
+#include <ranges>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +27,23 @@ TEST(Flags, ShipsItsDefaults) {
     EXPECT_EQ(flags.get("DFStringHttpInfluxPassword"), Value(std::string_view()));
     EXPECT_EQ(flags.text("FStringLuaAppGameSortGridABTestJSON").size(), 508);
     EXPECT_EQ(flags.text("PrizeAssetIDs").size(), 1225);
+}
+
+TEST(Flags, ShipsSixPrizesEachWithItsNumberAssetAndMessage) {
+    const std::string_view kAssets[] = {"110718551", "110719580", "110720049",
+                                        "110790044", "110790072", "110790103"};
+    const std::string prizes = Flags().text("PrizeAssetIDs");
+    std::vector<std::string_view> entries;
+    for (const auto entry : std::views::split(prizes, ';')) entries.emplace_back(entry);
+    ASSERT_EQ(entries.size(), std::size(kAssets));
+    for (std::size_t number = 0; number < entries.size(); ++number) {
+        SCOPED_TRACE(entries[number]);
+        const std::string head = std::to_string(number) + "=" + std::string(kAssets[number]) + "=";
+        EXPECT_TRUE(entries[number].starts_with(head));
+        EXPECT_GE(entries[number].size(), 161);
+        EXPECT_LE(entries[number].size(), 225);
+        EXPECT_EQ(entries[number].find('=', head.size()), std::string_view::npos);
+    }
 }
 
 TEST(Flags, TypesALearnedValueByItsText) {

@@ -140,7 +140,7 @@ TEST(EventLoop, CannotBeMadeWithoutADisplay) {
     EXPECT_FALSE(EventLoop::make());
 }
 
-TEST(WindowEvents, KeepTextWithItsKeyAndScalePointerButNotTouch) {
+TEST(WindowEvents, KeepTextWithItsKeyScalePointerButNotTouchAndDropASidewaysWheel) {
     const SDL_Event natives[] = {
         {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_SLASH}}},
         {.text = {.type = SDL_TEXTINPUT, .text = "/"}},
@@ -150,6 +150,8 @@ TEST(WindowEvents, KeepTextWithItsKeyAndScalePointerButNotTouch) {
         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_X1}},
         {.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 50, .xrel = 3, .yrel = -4}},
         {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 9, .x = 0.5f, .y = 0.25f}},
+        {.wheel = {.type = SDL_MOUSEWHEEL, .x = 1, .preciseX = 1}},
+        {.wheel = {.type = SDL_MOUSEWHEEL, .x = 1, .y = -2, .preciseX = 0.5f, .preciseY = -1.5f}},
     };
     setenv("SDL_VIDEODRIVER", "dummy", /*replace=*/1);
     const auto video = sdl::Video::start().value();
@@ -162,6 +164,7 @@ TEST(WindowEvents, KeepTextWithItsKeyAndScalePointerButNotTouch) {
                             event::CursorMoved{200, 100},
                             event::RawMotion{3, -4},
                             event::Touch{9, event::TouchPhase::Started, 640, 180},
+                            event::Wheel{-1.5f},
                         }));
 }
 

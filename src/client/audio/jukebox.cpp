@@ -140,14 +140,20 @@ void Jukebox::update_voices(float master_volume) {
     });
     for (Track& track : tracks_) {
         if (!track.clip) continue;
-        sound::mixer::Voice& voice = mixer.voices[track.sound];
-        if (track.seek) voice = {.clip = track.clip, .cursor = *track.seek};
+        // Only a seek, which every track has at its start, makes a voice.
+        auto found = mixer.voices.find(track.sound);
+        if (track.seek) {
+            const sound::mixer::Voice fresh{.clip = track.clip, .cursor = *track.seek};
+            found = mixer.voices.insert_or_assign(found, track.sound, fresh);
+        }
+        if (found == mixer.voices.end()) continue;
+        sound::mixer::Voice& voice = found->second;
         voice.gain = track.gain;
         voice.pitch = track.pitch;
         voice.looped = track.looped;
         track.written = seconds_at(*track.clip, voice.cursor);
         track.finished = voice.finished;
-        if (track.finished) mixer.voices.erase(track.sound);
+        if (track.finished) mixer.voices.erase(found);
     }
 }
 

@@ -10,6 +10,7 @@ namespace client::voicechat {
 namespace {
 
 namespace to_server = net::packet::to_server;
+using PacketUserId = decltype(to_server::MutePlayer::user_id);
 using voice::hardware::Input;
 using voice::hardware::Output;
 
@@ -133,12 +134,13 @@ void ClientVoice::forget(std::uint32_t user_id) {
     book_->peers.erase(user_id);
 }
 
+// An id that the packet cannot carry is no player's. Narrowed, it would mute another.
 void ClientVoice::grant_mute_requests(const Sender& send) {
     for (const auto [user_id, muted] : std::exchange(book_->mute_requests, {})) {
-        if (user_id != book_->local_user_id) {
-            mute_player(static_cast<std::uint32_t>(user_id), muted, send);
-        } else if (muted != session_.muted()) {
-            toggle_mute(send);
+        if (user_id == book_->local_user_id) {
+            if (muted != session_.muted()) toggle_mute(send);
+        } else if (std::in_range<PacketUserId>(user_id)) {
+            mute_player(static_cast<PacketUserId>(user_id), muted, send);
         }
     }
 }

@@ -16,9 +16,9 @@ namespace client {
 /// Turns the mouse and the fingers into script input, hovers, clicks, scrolling and camera moves.
 class Pointer {
 public:
-    /// Both must outlive it. `screen` is the window's present size and scale.
-    Pointer(Game& game, platform::Window& window, const render::Target& screen)
-        : game_(game), window_(window), screen_(screen) {}
+    /// Both must outlive it. `screen` is the window's present size and scale; `now`, the time it is made.
+    Pointer(Game& game, platform::Window& window, const render::Target& screen, Game::Clock::time_point now)
+        : game_(game), window_(window), screen_(screen), wheel_(now) {}
 
     /// Each takes one event of the window.
     void moved(const platform::event::CursorMoved& cursor);

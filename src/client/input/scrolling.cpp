@@ -70,7 +70,7 @@ bool Wheel::turn(Runtime& runtime, dod::Id hit, Pair screen, float lines, Clock:
     const bool down = lines < 0;
     float step = down ? kNotch : -kNotch;
     const auto last = std::exchange(down ? last_down_ : last_up_, now);
-    if (last && now - *last <= kQuickTurn) {
+    if (now - last <= kQuickTurn) {
         step *= acceleration_;
         const float faster = acceleration_ == 1 ? 2 : 4 * acceleration_;
         acceleration_ = std::fmax(std::fmin(faster, geometry.canvas[kVertical] / 100), 1.0f);

@@ -31,6 +31,9 @@ class Wheel {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// Counts both directions as last turned at `now`, so that quick notches right away speed up.
+    explicit Wheel(Clock::time_point now) : last_down_(now), last_up_(now) {}
+
     /// Scrolls the frame around `hit` by one notch, downwards for `lines` below 0. False when no frame takes
     /// the wheel.
     bool turn(script::runtime::Runtime& runtime, dod::Id hit, Pair screen, float lines,
@@ -38,8 +41,8 @@ public:
 
 private:
     std::optional<dod::Id> frame_;
-    std::optional<Clock::time_point> last_down_;
-    std::optional<Clock::time_point> last_up_;
+    Clock::time_point last_down_;
+    Clock::time_point last_up_;
     float acceleration_ = 1;
 };
 

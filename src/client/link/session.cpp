@@ -39,7 +39,7 @@ void Session::open(std::unique_ptr<Link> link, std::string player_name) {
 }
 
 void Session::poll_server() {
-    if (kicked_) link_.reset();
+    if (kicked_for_good_) link_.reset();
     if (link_) apply(link_->take_messages());
 }
 
@@ -89,7 +89,7 @@ void Session::on(const message::AssetRefused& refused) {
 
 void Session::on(const message::Kicked& kicked) {
     game_.shown_reason = fmt::format("{} (Error Code: {})", kicked.reason, kicked.code);
-    kicked_ = true;
+    kicked_for_good_ = true;
 }
 
 void Session::on(const message::Rejected& rejected) {
@@ -105,7 +105,7 @@ void Session::on(const message::Dropped& dropped) {
 
 void Session::end(std::string reason) {
     // A server hangs up on a player that it has kicked, and the kick says more.
-    if (!kicked_) game_.shown_reason = std::move(reason);
+    if (!kicked_for_good_) game_.shown_reason = std::move(reason);
 }
 
 }  // namespace client::connection

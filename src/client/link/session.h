@@ -80,7 +80,8 @@ private:
     /// As the server knows the player.
     std::uint32_t local_id_ = 0;
     bool rig_chosen_ = false;
-    bool kicked_ = false;
+    /// Set by a kick and never cleared: the next poll hangs up, and no later reason replaces the kick's.
+    bool kicked_for_good_ = false;
     std::size_t players_ = 0;
     std::size_t other_players_ = 0;
     GroundParts ground_;

@@ -13,6 +13,13 @@ std::unexpected<std::string> refusal(std::string_view verb, std::string_view url
     return base::fail(fmt::format("the client does not {} {} from a script", verb, url));
 }
 
+/// What the server last said of that player; none for an id that its packets cannot carry.
+const voicechat::Book::Reported* reported(const voicechat::Book& book, std::int64_t user_id) {
+    if (!std::in_range<std::uint32_t>(user_id)) return nullptr;
+    const auto peer = book.peers.find(static_cast<std::uint32_t>(user_id));
+    return peer == book.peers.end() ? nullptr : &peer->second;
+}
+
 }  // namespace
 
 FlagHost::FlagHost(std::shared_ptr<flags::Flags> flags, std::shared_ptr<voicechat::Book> voice,
@@ -73,8 +80,8 @@ std::uint8_t FlagHost::voice_state(std::int64_t user_id) {
     using namespace script::host;
     if (!voice_->live) return kVoiceUnknownUser;
     if (user_id == voice_->local_user_id) return voice_->local_muted ? kVoiceMuted : kVoiceAvailable;
-    const auto peer = voice_->peers.find(static_cast<std::uint32_t>(user_id));
-    return peer == voice_->peers.end() ? kVoiceNotInChat : peer->second.state;
+    const voicechat::Book::Reported* peer = reported(*voice_, user_id);
+    return peer ? peer->state : kVoiceNotInChat;
 }
 
 void FlagHost::voice_set_mute(std::int64_t user_id, bool muted) {
@@ -82,8 +89,7 @@ void FlagHost::voice_set_mute(std::int64_t user_id, bool muted) {
 }
 
 bool FlagHost::voice_enabled(std::int64_t user_id) {
-    return voice_->live &&
-           (user_id == voice_->local_user_id || voice_->peers.contains(static_cast<std::uint32_t>(user_id)));
+    return voice_->live && (user_id == voice_->local_user_id || reported(*voice_, user_id));
 }
 
 std::vector<std::string> FlagHost::voice_devices(bool speaker) {

@@ -1,19 +1,42 @@
 #include "dod/xml/element.h"
 
+#include <algorithm>
+
 #include "base/number_text.h"
 #include "base/text.h"
+#include "dod/xml/tokenizer.h"
 
 namespace dod::xml {
+namespace {
+
+constexpr std::size_t kKeyBytes = 7;
+
+std::uint64_t key_of(std::string_view tag) {
+    std::uint64_t key = std::min<std::size_t>(tag.size(), 0xFF);
+    for (std::size_t at = 0; at < std::min(tag.size(), kKeyBytes); ++at)
+        key |= std::uint64_t{static_cast<std::uint8_t>(tag[at])} << (8 * (at + 1));
+    return key;
+}
+
+}  // namespace
 
 Element Element::child(std::string_view tag) const {
+    const std::uint64_t key = key_of(tag);
     for (std::size_t at = 1; at < nodes_.size(); at += 1 + nodes_[at].descendants) {
-        if (nodes_[at].tag == tag) return Element(nodes_.subspan(at, 1 + nodes_[at].descendants));
+        const Node& node = nodes_[at];
+        if (node.key == key && (tag.size() <= kKeyBytes || node.tag == tag))
+            return Element(nodes_.subspan(at, 1 + node.descendants));
     }
     return {};
 }
 
 std::string_view Element::text() const {
-    return exists() ? base::trim(nodes_.front().text) : "";
+    if (!exists()) return "";
+    const std::string_view text = nodes_.front().text;
+    // No white space is a printable ASCII character, so most texts need no look at their characters.
+    const auto is_printable = [](char c) { return c > ' ' && c < 0x7F; };
+    if (text.empty() || (is_printable(text.front()) && is_printable(text.back()))) return text;
+    return base::trim(text);
 }
 
 std::string Element::all_text() const {
@@ -27,14 +50,49 @@ float Element::number(std::string_view tag, float fallback) const {
 }
 
 void ElementBuilder::open(std::string_view tag) {
-    if (!is_open()) nodes_.clear();
+    if (!is_open()) {
+        nodes_.clear();
+        if (!copies_.empty()) copies_.clear();
+    }
     open_.push_back(nodes_.size());
-    nodes_.push_back({tag});
+    // Field by field in place: a record built aside and copied whole would be read back wider than it was
+    // just written.
+    Node& node = nodes_.emplace_back();
+    node.tag = tag;
+    node.key = key_of(tag);
+}
+
+void ElementBuilder::add_text(std::string_view written) {
+    Node& node = nodes_[open_.back()];
+    if (node.text.empty() && find_byte(written, '&') == std::string_view::npos) {
+        node.text = written;
+        return;
+    }
+    std::string& copy = copy_of_text();
+    append_decoded(copy, written);
+    nodes_[open_.back()].text = copy;
+}
+
+void ElementBuilder::add_cdata(std::string_view content) {
+    Node& node = nodes_[open_.back()];
+    if (node.text.empty()) {
+        node.text = content;
+        return;
+    }
+    std::string& copy = copy_of_text();
+    copy += content;
+    nodes_[open_.back()].text = copy;
 }
 
 void ElementBuilder::close() {
     nodes_[open_.back()].descendants = nodes_.size() - 1 - open_.back();
     open_.pop_back();
+}
+
+std::string& ElementBuilder::copy_of_text() {
+    const std::size_t at = open_.back();
+    if (copies_.empty() || copies_.back().first != at) copies_.emplace_back(at, nodes_[at].text);
+    return copies_.back().second;
 }
 
 }  // namespace dod::xml

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,7 +13,11 @@ namespace dod::xml {
 /// The record of one element. Records lie in document order, each followed by those of its descendants.
 struct Node {
     std::string_view tag;
-    std::string text;  ///< The character data directly inside it, decoded.
+    /// `tag`'s first seven bytes and its length, so that a search compares a word rather than the text.
+    std::uint64_t key = 0;
+    /// The character data directly inside it, decoded. It views the document itself unless it had to be
+    /// decoded or joined from pieces.
+    std::string_view text;
     std::size_t descendants = 0;
 };
 
@@ -40,7 +46,8 @@ private:
     std::span<const Node> nodes_;
 };
 
-/// Gathers one element from the tags and text inside it, and can then be used again.
+/// Gathers one element from the tags and text inside it, and can then be used again. Its texts view the
+/// document, which must outlive the element.
 class ElementBuilder {
 public:
     /// Whether an element has begun and not yet ended.
@@ -49,8 +56,11 @@ public:
     /// Begins a child of the innermost open element, or a new outermost one.
     void open(std::string_view tag);
 
-    /// The text of the innermost open element.
-    std::string& text() { return nodes_[open_.back()].text; }
+    /// Adds character data, as written, to the innermost open element, decoding its references.
+    void add_text(std::string_view written);
+
+    /// Adds the content of a CDATA section to the innermost open element, as it stands.
+    void add_cdata(std::string_view content);
 
     /// Ends the innermost open element.
     void close();
@@ -59,8 +69,14 @@ public:
     Element element() const { return Element(nodes_); }
 
 private:
+    /// The innermost open element's text as a string of its own, from now on.
+    std::string& copy_of_text();
+
     std::vector<Node> nodes_;
     std::vector<std::size_t> open_;
+    /// The texts that are not views of the document, by the node that they belong to. A deque, since
+    /// nodes view them.
+    std::deque<std::pair<std::size_t, std::string>> copies_;
 };
 
 }  // namespace dod::xml

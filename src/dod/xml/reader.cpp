@@ -1,6 +1,7 @@
 #include "dod/xml/reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,11 +39,13 @@ class Reader {
 public:
     base::Result<dom::Dom, Error> read(std::string_view document) && {
         Tokenizer tokenizer(document);
-        for (Token token = tokenizer.next(); token.kind != Token::Kind::End; token = tokenizer.next()) {
-            TRY(accept(token));
-            if (token.kind == Token::Kind::EndTag && token.text == "ziduvo") break;
+        for (const Token* token = &tokenizer.next(); token->kind != Token::Kind::End;
+             token = &tokenizer.next()) {
+            TRY(accept(*token));
+            if (token->kind == Token::Kind::EndTag && token->text == "ziduvo") break;
         }
         while (!scopes_.empty()) close();
+        make_unmade();
         if (!found_root_) return base::fail(Error::not_ziduvo());
         resolve_refs();
         return std::move(dom_);
@@ -64,6 +67,22 @@ private:
         Id id;
     };
 
+    /// What a property's start tag means.
+    struct KnownTag {
+        std::string_view tag;
+        std::string_view attributes;
+        std::optional<Name> property;
+        ValueReader read = nullptr;
+    };
+
+    /// An Item whose instance waits for its properties, so that it is made with them. Nothing else is made
+    /// first, so its id is known.
+    struct Unmade {
+        Name class_name;
+        std::optional<Id> parent;
+        Id id;
+    };
+
     struct PendingRef {
         Id owner;
         Name property;
@@ -71,6 +90,7 @@ private:
     };
 
     Outcome accept(const Token& token) {
+        if (value_.is_open()) return accept_in_value(token);
         switch (token.kind) {
             case Token::Kind::StartTag:
             case Token::Kind::EmptyTag:
@@ -82,13 +102,31 @@ private:
                 close();
                 return {};
             case Token::Kind::Text:
-                if (value_.is_open()) append_decoded(value_.text(), token.text);
-                return {};
-            case Token::Kind::CData:
-                if (value_.is_open()) value_.text() += token.text;
-                return {};
+            case Token::Kind::CData: return {};
             default: return malformed();
         }
+    }
+
+    /// Inside a property's element, tags only nest, and the property's scope ends with that element.
+    Outcome accept_in_value(const Token& token) {
+        switch (token.kind) {
+            case Token::Kind::StartTag: value_.open(token.text); return {};
+            case Token::Kind::EmptyTag:
+                value_.open(token.text);
+                close_in_value();
+                return {};
+            case Token::Kind::EndTag: close_in_value(); return {};
+            case Token::Kind::Text: value_.add_text(token.text); return {};
+            case Token::Kind::CData: value_.add_cdata(token.text); return {};
+            default: return malformed();
+        }
+    }
+
+    void close_in_value() {
+        value_.close();
+        if (value_.is_open()) return;
+        close_property(*scopes_.back().id);
+        scopes_.pop_back();
     }
 
     base::Result<Scope, Error> open(const Token& tag) {
@@ -100,44 +138,93 @@ private:
         switch (outer.role) {
             case Role::Item:
                 if (tag.text == "Properties" && !std::exchange(outer.had_properties, true)) {
+                    properties_seen_ = 0;
                     return Scope{.role = Role::Properties, .id = outer.id};
                 }
                 [[fallthrough]];
             case Role::Root: return tag.text == "Item" ? open_item(tag, outer.id) : Scope{};
             case Role::Properties: return open_property(tag, *outer.id);
-            case Role::Value: value_.open(tag.text); return outer;
             default: return Scope{};
         }
     }
 
     base::Result<Scope, Error> open_item(const Token& tag, std::optional<Id> parent) {
         TRY(instances_.spend(1));
-        const Name class_name(tag.attribute("class").value_or(""));
-        const Id id = dom_.insert(class_name, class_name.text(), parent);
-        if (auto referent = tag.attribute("referent")) referents_.push_back({std::move(*referent), id});
+        make_unmade();
+        const Id id = static_cast<Id>(dom_.size());
+        unmade_ = {class_named(tag.attribute("class").value_or("")), parent, id};
+        if (const auto referent = tag.attribute("referent")) written_referents_.emplace_back(*referent, id);
         return Scope{.role = Role::Item, .id = id};
     }
 
+    /// Makes the waiting Item's instance, with the properties gathered for it.
+    void make_unmade() {
+        if (!unmade_) return;
+        const auto [class_name, parent, _] = *std::exchange(unmade_, std::nullopt);
+        if (properties_.empty()) {
+            dom_.insert(class_name, class_name.text(), parent);
+            return;
+        }
+        // As if each were set in turn: a text under "Name" renames the instance.
+        std::string name(class_name.text());
+        dom::Properties properties;
+        properties.reserve(properties_.size());
+        for (auto& [property, value] : properties_) {
+            if (const auto* text = value.get_if<types::String>(); text && property == "Name"_name)
+                name = std::string_view(*text);
+            properties.assign(property, std::move(value));
+        }
+        properties_.clear();
+        dom_.insert(class_name, name, parent, std::move(properties));
+    }
+
+    /// Items mostly come in runs of one class, so the class of the one before is kept.
+    Name class_named(std::string_view written) {
+        if (written != last_class_written_) {
+            last_class_written_ = written;
+            last_class_ = Name(decoded(written, room_));
+        }
+        return last_class_;
+    }
+
     base::Result<Scope, Error> open_property(const Token& tag, Id owner) {
-        const auto name = tag.attribute("name");
-        read_value_ = value_reader(tag.text);
-        if (!name || !read_value_) return Scope{};
+        const KnownTag& known = known_tag(tag);
+        if (!known.property || !known.read) return Scope{};
         TRY(values_.spend(1));
-        property_ = Name(*name);
+        property_ = *known.property;
+        read_value_ = known.read;
         value_.open(tag.text);
         return Scope{.role = Role::Value, .id = owner};
+    }
+
+    /// Instances of a class list their properties alike, so each place among the tags of a Properties
+    /// element keeps what the last tag there meant, and only a tag that differs from it is read afresh.
+    const KnownTag& known_tag(const Token& tag) {
+        KnownTag& known = known_tags_[properties_seen_++ % known_tags_.size()];
+        if (known.tag == tag.text && known.attributes == tag.attributes) return known;
+        const auto name = tag.attribute("name");
+        known = {.tag = tag.text,
+                 .attributes = tag.attributes,
+                 .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
+                 .read = value_reader(tag.text)};
+        return known;
     }
 
     void close() {
         const Scope scope = scopes_.back();
         scopes_.pop_back();
         if (scope.role == Role::Value) {
-            value_.close();
-            if (!value_.is_open()) close_property(*scope.id);
+            while (value_.is_open()) value_.close();
+            close_property(*scope.id);
+        } else if (scope.role == Role::Properties && unmade_ && unmade_->id == *scope.id) {
+            make_unmade();
         } else if (scope.role == Role::Properties) {
+            // Items inside came before these.
             dom_.reserve_properties(*scope.id, properties_.size());
             for (auto& [name, value] : properties_) dom_.set(*scope.id, name, std::move(value));
             properties_.clear();
+        } else if (scope.role == Role::Item) {
+            make_unmade();
         }
     }
 
@@ -155,13 +242,17 @@ private:
 
     void resolve_refs() {
         if (pending_.empty()) return;
+        std::vector<Referent> referents;
+        referents.reserve(written_referents_.size());
+        for (const auto& [written, id] : written_referents_)
+            referents.push_back({std::string(decoded(written, room_)), id});
         // Among equal referents the last Item's counts, so it sorts first.
-        std::ranges::sort(referents_, [](const Referent& a, const Referent& b) {
+        std::ranges::sort(referents, [](const Referent& a, const Referent& b) {
             return std::tie(a.text, b.id) < std::tie(b.text, a.id);
         });
         for (const auto& [owner, property, target] : pending_) {
-            const auto found = std::ranges::lower_bound(referents_, target, {}, &Referent::text);
-            const bool known = found != referents_.end() && found->text == target;
+            const auto found = std::ranges::lower_bound(referents, target, {}, &Referent::text);
+            const bool known = found != referents.end() && found->text == target;
             dom_.set(owner, property, known ? types::Ref{found->id} : types::Ref{});
         }
     }
@@ -172,6 +263,15 @@ private:
     std::vector<Scope> scopes_;
     bool found_root_ = false;
 
+    /// Views of the document, which outlives the reader's work.
+    std::string_view last_class_written_;
+    Name last_class_ = Name("");
+    std::array<KnownTag, 64> known_tags_{};
+    /// Property tags in the Properties element at hand.
+    std::size_t properties_seen_ = 0;
+    /// Where a decoded attribute is made.
+    std::string room_;
+
     /// The property element that is open.
     Name property_;
     ValueReader read_value_ = nullptr;
@@ -180,7 +280,8 @@ private:
     /// Held back until their element ends, so that an instance's room is made once.
     std::vector<dom::Property> properties_;
 
-    std::vector<Referent> referents_;
+    std::optional<Unmade> unmade_;
+    std::vector<std::pair<std::string_view, Id>> written_referents_;
     std::vector<PendingRef> pending_;
 };
 

@@ -1,6 +1,8 @@
 #include "dod/xml/tokenizer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "base/number_text.h"
@@ -11,14 +13,26 @@ namespace dod::xml {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
-constexpr Token kMalformed{Token::Kind::Malformed};
 
 constexpr std::pair<std::string_view, char32_t> kEntities[] = {
     {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
 };
 
+/// Marks the bytes that stop a scan, so that a scan tests one entry a byte.
+struct ByteSet {
+    constexpr ByteSet(std::string_view members) {
+        for (const char c : members) marked[static_cast<std::uint8_t>(c)] = true;
+    }
+    constexpr bool contains(char c) const { return marked[static_cast<std::uint8_t>(c)]; }
+
+    std::array<bool, 256> marked{};
+};
+
+constexpr ByteSet kBlanks(" \t\r\n");
+constexpr ByteSet kTagStops(">\"' \t\r\n");
+
 bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return kBlanks.contains(c);
 }
 
 bool is_quote(char c) {
@@ -56,14 +70,46 @@ std::optional<std::string_view> take_attribute_value(std::string_view& rest) {
     return value;
 }
 
-/// The position of the first ">" outside quotes.
-std::size_t find_tag_end(std::string_view text) {
+}  // namespace
+
+std::size_t find_byte(std::string_view text, char wanted) {
+    // Most texts of a place are short, where a plain look beats a call.
+    constexpr std::size_t kShort = 16;
+    const std::size_t near = std::min(text.size(), kShort);
+    for (std::size_t at = 0; at < near; ++at) {
+        if (text[at] == wanted) return at;
+    }
+    return text.find(wanted, near);
+}
+
+namespace {
+
+/// Where a tag ends, and the first blank in it if no quote comes before.
+struct TagEnd {
+    std::size_t end = kNowhere;
+    std::optional<std::size_t> first_blank;
+};
+
+/// The position of the first ">" outside quotes. Most tags hold no quote, so the same look finds where the
+/// name ends.
+TagEnd find_tag_end(std::string_view text) {
+    TagEnd found{.first_blank = kNowhere};
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '>') return at;
-        if (is_quote(text[at])) at = text.find(text[at], at + 1);
+        while (!kTagStops.contains(text[at]))
+            if (++at == text.size()) return {};
+        if (text[at] == '>') {
+            found.end = at;
+            return found;
+        }
+        if (is_blank(text[at])) {
+            if (found.first_blank == kNowhere) found.first_blank = at;
+            continue;
+        }
+        if (found.first_blank == kNowhere) found.first_blank.reset();
+        at = text.find(text[at], at + 1);
         if (at == kNowhere) break;
     }
-    return kNowhere;
+    return {};
 }
 
 /// The character that "&name;" stands for.
@@ -81,37 +127,43 @@ std::optional<char32_t> resolve_reference(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> Token::attribute(std::string_view name) const {
+std::optional<std::string_view> Token::attribute(std::string_view name) const {
     for (std::string_view rest = attributes; !rest.empty();) {
         take_while(rest, is_blank);
         const std::string_view key = take_while(rest, [](char c) { return c != '=' && !is_blank(c); });
         const auto value = take_attribute_value(rest);
-        if (value && key == name) {
-            std::string decoded;
-            append_decoded(decoded, *value);
-            return decoded;
-        }
+        if (value && key == name) return value;
     }
     return std::nullopt;
 }
 
-Token Tokenizer::next() {
+const Token& Tokenizer::next() {
+    constexpr Token::Kind kMalformed = Token::Kind::Malformed;
     while (!rest_.empty()) {
         if (rest_.front() != '<') return text();
         if (rest_.starts_with("<?")) {
-            if (!take_between("<?", "?>")) return kMalformed;
+            if (!take_between("<?", "?>")) return found(kMalformed);
         } else if (!rest_.starts_with("<!")) {
             return tag();
         } else if (rest_.starts_with("<![CDATA[")) {
             const auto content = take_between("<![CDATA[", "]]>");
-            return content ? Token{Token::Kind::CData, *content} : kMalformed;
+            return content ? found(Token::Kind::CData, *content) : found(kMalformed);
         } else if (rest_.starts_with("<!--")) {
-            if (!take_between("<!--", "-->")) return kMalformed;
+            if (!take_between("<!--", "-->")) return found(kMalformed);
         } else if (!skip_doctype()) {
-            return kMalformed;
+            return found(kMalformed);
         }
     }
-    return {};
+    return found(Token::Kind::End);
+}
+
+// The reader takes the token by reference, field by field, so that nothing is copied as a whole right after
+// its fields were stored one by one.
+const Token& Tokenizer::found(Token::Kind kind, std::string_view text, std::string_view attributes) {
+    token_.kind = kind;
+    token_.text = text;
+    token_.attributes = attributes;
+    return token_;
 }
 
 std::optional<std::string_view> Tokenizer::take_between(std::string_view opening, std::string_view closing) {
@@ -137,28 +189,34 @@ bool Tokenizer::skip_doctype() {
     return false;
 }
 
-Token Tokenizer::text() {
-    const std::string_view content = rest_.substr(0, rest_.find('<'));
+const Token& Tokenizer::text() {
+    const std::string_view content = rest_.substr(0, find_byte(rest_, '<'));
     rest_.remove_prefix(content.size());
-    return {Token::Kind::Text, content};
+    return found(Token::Kind::Text, content);
 }
 
-Token Tokenizer::tag() {
-    const std::size_t end = find_tag_end(rest_);
-    if (end == kNowhere) return kMalformed;
+const Token& Tokenizer::tag() {
+    const auto [end, first_blank] = find_tag_end(rest_);
+    if (end == kNowhere) return found(Token::Kind::Malformed);
     std::string_view inside = rest_.substr(1, end - 1);
     rest_.remove_prefix(end + 1);
 
     Token::Kind kind = Token::Kind::StartTag;
+    std::size_t skipped = 1;
     if (inside.starts_with('/')) {
         kind = Token::Kind::EndTag;
         inside.remove_prefix(1);
+        ++skipped;
     } else if (inside.ends_with('/')) {
         kind = Token::Kind::EmptyTag;
         inside.remove_suffix(1);
     }
-    const std::string_view name = take_word(inside);
-    return {kind, name, inside};
+    if (!first_blank) {
+        const std::string_view name = take_word(inside);
+        return found(kind, name, inside);
+    }
+    const std::size_t name_size = std::min(*first_blank - std::min(*first_blank, skipped), inside.size());
+    return found(kind, inside.substr(0, name_size), inside.substr(name_size));
 }
 
 void append_decoded(std::string& out, std::string_view text) {
@@ -176,6 +234,13 @@ void append_decoded(std::string& out, std::string_view text) {
         }
     }
     out += text;
+}
+
+std::string_view decoded(std::string_view text, std::string& room) {
+    if (text.find('&') == kNowhere) return text;
+    room.clear();
+    append_decoded(room, text);
+    return room;
 }
 
 }  // namespace dod::xml

@@ -17,8 +17,8 @@ struct Token {
     /// What follows the name in a start tag or an empty-element tag.
     std::string_view attributes = {};
 
-    /// The decoded value of the first well-formed attribute of this name.
-    std::optional<std::string> attribute(std::string_view name) const;
+    /// The value of the first well-formed attribute of this name, as written.
+    std::optional<std::string_view> attribute(std::string_view name) const;
 };
 
 /// Splits a document into tags and character data, passing over comments and declarations.
@@ -30,20 +30,29 @@ class Tokenizer {
 public:
     explicit Tokenizer(std::string_view document) : rest_(document) {}
 
-    /// The next token. Reading should stop at `End` and at `Malformed`.
-    Token next();
+    /// The next token, made in place of the one before. Reading should stop at `End` and at `Malformed`.
+    const Token& next();
 
 private:
     std::optional<std::string_view> take_between(std::string_view opening, std::string_view closing);
     bool skip_doctype();
-    Token text();
-    Token tag();
+    const Token& text();
+    const Token& tag();
+    const Token& found(Token::Kind kind, std::string_view text = {}, std::string_view attributes = {});
 
     std::string_view rest_;
+    Token token_;
 };
+
+/// Where the byte first stands in `text`, or `npos`.
+std::size_t find_byte(std::string_view text, char wanted);
 
 /// Appends `text` with the five predefined entities and character references decoded. Any other use of "&"
 /// is kept as written.
 void append_decoded(std::string& out, std::string_view text);
+
+/// `text` with its references decoded: `text` itself when it holds no "&", or else a view of `room`, which
+/// the decoded text then fills.
+std::string_view decoded(std::string_view text, std::string& room);
 
 }  // namespace dod::xml

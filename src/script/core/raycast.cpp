@@ -74,6 +74,13 @@ std::array<float, 3> components(Vector3 v) {
     return {v.x, v.y, v.z};
 }
 
+/// Where a ray that meets nothing ends. Adding the direction itself keeps an infinite or overflowing one
+/// exact, where the unit direction times the length would give NaN.
+Vector3 far_end(const values::Ray& ray, const values::Ray& unit, float length) {
+    if (length < kShortestReach) return unit.origin + unit.direction * kShortestReach;
+    return ray.origin + ray.direction;
+}
+
 }  // namespace
 
 std::optional<Entry> slab(Vector3 origin, Vector3 direction, Vector3 centre, Vector3 half_extents) {
@@ -100,8 +107,9 @@ std::optional<Entry> slab(Vector3 origin, Vector3 direction, Vector3 centre, Vec
 
 Hit Boxes::cast(const Dom& dom, const values::Ray& ray, const std::unordered_set<Id>& ignored) {
     const values::Ray unit = ray.unit();
-    float reach = std::fmax(values::magnitude(ray.direction), kShortestReach);
-    Hit hit{.point = unit.origin + unit.direction * reach};
+    const float length = values::magnitude(ray.direction);
+    float reach = std::fmax(length, kShortestReach);
+    Hit hit{.point = far_end(ray, unit, length)};
     if (!is_finite(ray.origin) || !is_finite(ray.direction)) return hit;
 
     catch_up(dom);

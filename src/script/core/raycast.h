@@ -31,7 +31,7 @@ std::optional<Entry> slab(Vector3 origin, Vector3 direction, Vector3 centre, Vec
 struct Hit {
     /// None for a miss.
     std::optional<dod::Id> part;
-    /// The far end of the ray for a miss.
+    /// For a miss the far end of the ray: the origin plus the direction, or 1e-4 along a shorter one.
     Vector3 point;
     /// Outward, in world space; zero for a miss.
     Vector3 normal;

@@ -5,6 +5,7 @@
 
 #include "client/web/flag_host.h"
 #include "support/audio.h"
+#include "support/script_place.h"
 
 namespace client::voicechat {
 namespace {
@@ -140,6 +141,21 @@ TEST_F(VoiceChat, AMutedPlayerIsNotHeardUntilTheyLeave) {
     chat.forget(7);
     chat.set_volume(0.5f);
     EXPECT_NEAR(heard_from(7, 255), 4000, 20);
+}
+
+TEST_F(VoiceChat, AUserIdThatNoPacketCanCarryIsNobodysForScripts) {
+    chat.note_state(5, 0, /*talking=*/false);
+    const support::ScriptPlace place;
+    place.runtime->set_host({std::shared_ptr<void>(), &host});
+    EXPECT_EQ(place.eval(R"(
+        for _, id in { 2^32 + 5, 5 - 2^32, -1, 2^32 - 1 } do game:VoiceChatSetMuteState(id, true) end
+        local far, near = 2^32 + 5, 5
+        return `{game:VoiceChatGetState(far).Name} {game:IsVoiceEnabledForUserId(far)} `
+            .. game:VoiceChatGetState(near).Name)"),
+              "UnknownUser false Available");
+    serve();
+    EXPECT_THAT(sent(), ElementsAre(Any(MutePlayer{0xFFFF'FFFF, true})));
+    EXPECT_NEAR(heard_from(5, 255), 8000, 40);
 }
 
 TEST_F(VoiceChat, ScriptsSeeTheStatesThatTheServerReports) {

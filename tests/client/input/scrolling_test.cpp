@@ -40,15 +40,19 @@ protected:
     const std::shared_ptr<script::runtime::Runtime> owner =
         script::runtime::Runtime::from_shared({std::shared_ptr<void>(), &tree.dom});
     script::runtime::Runtime& runtime = *owner;
-    Wheel wheel;
-    Drag drag;
     Wheel::Clock::time_point now;
+    Wheel wheel{now};
+    Drag drag;
 };
 
 TEST_F(ScrollingFrames, QuickNotchesSpeedUpAndAPauseOrATurnBackDoesNot) {
     EXPECT_THAT(steps(-1, {1s, 250ms, 10ms, 10ms, 10ms, 10ms, 300ms, 10ms}),
                 ElementsAre(10, 10, 20, 80, 100, 100, 10, 10));
     EXPECT_THAT(steps(3, {10ms}), ElementsAre(-10));
+}
+
+TEST_F(ScrollingFrames, AWheelTurnedQuicklyFromTheStartSpeedsUpAtOnce) {
+    EXPECT_THAT(steps(-1, {10ms, 10ms, 10ms}), ElementsAre(10, 20, 80));
 }
 
 TEST_F(ScrollingFrames, TheWheelStopsAtTheEndAndNeverSlowsOnAShortCanvas) {

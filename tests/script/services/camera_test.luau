@@ -65,6 +65,21 @@ test("only a table ignores, and it ignores whole branches", function()
     expect_error("this tree is read only", seen.Destroy, seen)
 end)
 
+test("a ray that meets nothing ends at its origin plus its direction", function()
+    local ends = {
+        { V(1, 2, 3), V(0, 0, -math.huge), V(1, 2, -math.huge) },
+        { V(1, 2, 3), V(3e38, 3e38, 0), V(3e38, 3e38, 3) },
+        { V(1, 2, 3), V(0, 0, 1e-5), V(1, 2, 3.0001) },
+        { V(1, 2, 3), Vector3.zero, V(1, 2, 3) },
+    }
+    for _, case in ends do
+        local origin, direction, point = unpack(case)
+        expect_eq(cast(origin, direction), { nil, point, Vector3.zero })
+    end
+    local point = cast(V(1, 2, 3), V(NAN, 1, 0))[2]
+    expect_eq({ point.X ~= point.X, point.Y, point.Z }, { true, 3, 3 })
+end)
+
 test("broken boxes stop no ray, and broken rays meet no box", function()
     box(CFrame.new(NAN, 0, 0))
     box(CFrame.new(math.huge, 0, 0))
