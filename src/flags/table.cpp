@@ -1963,7 +1963,7 @@ constexpr Row kRows[] = {
      "your character.;2=110720049=Congratulations! You have shaped the land itself, from the deepest "
      "valley to the highest hill, and that deserves a prize. You will find it in your inventory, ready "
      "to wear on your next expedition.;3=110790044=Congratulations! You have published a place for "
-     "everyone to play, which is no small thing. A prize has been added to your inventory. Wear it "
+     "everyone to play, which is no small thing. A prize has been added to your inventory: wear it "
      "when you greet the first visitors who come to see it.;4=110790072=Congratulations! You have put "
      "a model together and shared it with other builders. As a thank-you, a prize has been added to "
      "your inventory. We look forward to seeing what you build next.;5=110790103=Congratulations! You "

@@ -58,8 +58,8 @@ void App::resumed(platform::ActiveLoop& loop) {
     auto opened = Live::open(loop, launch_.folder, *game_.tree, game_.resolver);
     if (!opened) return loop.exit(1);
     live_.emplace(*std::move(opened));
+    pointer_.emplace(game_, *live_->window, live_->target(), wheel_);
     last_frame_ = now_();
-    pointer_.emplace(game_, *live_->window, live_->target(), last_frame_);
 }
 
 void App::event(platform::ActiveLoop& loop, const platform::event::Any& event) {

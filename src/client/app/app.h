@@ -91,6 +91,8 @@ private:
     std::optional<Live> live_;
     bool fullscreen_ = false;
     Keyboard keyboard_;
+    /// Made with the App and kept for the run, so that its pace counts from the start.
+    scrolling::Wheel wheel_{built_};
     /// Present with `live_`.
     std::optional<Pointer> pointer_;
 

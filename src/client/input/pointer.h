@@ -16,9 +16,10 @@ namespace client {
 /// Turns the mouse and the fingers into script input, hovers, clicks, scrolling and camera moves.
 class Pointer {
 public:
-    /// Both must outlive it. `screen` is the window's present size and scale; `now`, the time it is made.
-    Pointer(Game& game, platform::Window& window, const render::Target& screen, Game::Clock::time_point now)
-        : game_(game), window_(window), screen_(screen), wheel_(now) {}
+    /// All must outlive it. `screen` is the window's present size and scale; `wheel` lives for the run, since
+    /// its pace counts from when the run began.
+    Pointer(Game& game, platform::Window& window, const render::Target& screen, scrolling::Wheel& wheel)
+        : game_(game), window_(window), screen_(screen), wheel_(wheel) {}
 
     /// Each takes one event of the window.
     void moved(const platform::event::CursorMoved& cursor);
@@ -61,7 +62,7 @@ private:
     bool over_active_gui_ = false;
     std::optional<dod::Id> hovered_object_;
     std::optional<dod::Id> hovered_detector_;
-    scrolling::Wheel wheel_;
+    scrolling::Wheel& wheel_;
     scrolling::Drag drag_;
     script::touchscreen::Touchscreen touchscreen_;
 };

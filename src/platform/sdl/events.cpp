@@ -49,6 +49,7 @@ void add_button(const SDL_MouseButtonEvent& click, Events& events) {
 }
 
 void add_wheel(const SDL_MouseWheelEvent& wheel, Events& events) {
+    // A sideways turn has no line count of its own, and as zero lines it would scroll up.
     if (wheel.preciseY != 0) events.emplace_back(event::Wheel{wheel.preciseY});
 }
 

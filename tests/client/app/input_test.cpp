@@ -145,23 +145,34 @@ TEST(Pointer, HoversClicksAndScrollsTheGuiOrElseMovesTheCamera) {
     EXPECT_EQ(rig.window->grab, CursorGrab::Confined);
 }
 
-TEST(Pointer, QuickNotchesRightAfterTheWindowOpensSpeedUpTheScrolling) {
-    AppRig rig;
-    rig.open_window();
-    rig.join();
-    prepare(rig);
-    rig.eval(R"(_G.list = Instance.new("ScrollingFrame", _G.screen)
-        _G.list.Position, _G.list.Size = UDim2.new(0, 500, 0, 200), UDim2.new(0, 200, 0, 200)
-        _G.list.CanvasSize = UDim2.new(0, 0, 0, 1000))");
-    rig.run_frames();
-    rig.send(event::CursorMoved{550, 300});
-    std::vector<std::string> positions;
-    for (int notch = 0; notch < 3; ++notch) {
-        rig.now += std::chrono::milliseconds(10);
-        rig.send(event::Wheel{-1});
-        positions.push_back(rig.eval("return _G.list.CanvasPosition.Y"));
+TEST(Pointer, TheWheelSpeedsUpFromTheStartOfTheRunAndKeepsItsPaceThroughAResume) {
+    // Where the list is after each of three notches 10 ms apart, when the window opens that long after the
+    // App is made.
+    const std::pair<std::chrono::milliseconds, std::vector<std::string>> cases[] = {
+        {std::chrono::milliseconds(0), {"10", "30", "110"}},
+        {std::chrono::milliseconds(1000), {"10", "20", "40"}},
+    };
+    for (const auto& [late, expected] : cases) {
+        SCOPED_TRACE(late.count());
+        AppRig rig;
+        rig.now += late;
+        rig.open_window();
+        rig.join();
+        prepare(rig);
+        rig.eval(R"(_G.list = Instance.new("ScrollingFrame", _G.screen)
+            _G.list.Position, _G.list.Size = UDim2.new(0, 500, 0, 200), UDim2.new(0, 200, 0, 200)
+            _G.list.CanvasSize = UDim2.new(0, 0, 0, 1000))");
+        rig.run_frames();
+        rig.send(event::CursorMoved{550, 300});
+        std::vector<std::string> positions;
+        for (int notch = 0; notch < 3; ++notch) {
+            rig.now += std::chrono::milliseconds(10);
+            rig.send(event::Wheel{-1});
+            positions.push_back(rig.eval("return _G.list.CanvasPosition.Y"));
+            rig.open_window();
+        }
+        EXPECT_THAT(positions, testing::ElementsAreArray(expected));
     }
-    EXPECT_THAT(positions, testing::ElementsAre("10", "30", "110"));
 }
 
 TEST(Pointer, StaysLockedThroughARightClickUntilScriptsLetGo) {

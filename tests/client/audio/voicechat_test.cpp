@@ -149,6 +149,8 @@ TEST_F(VoiceChat, AUserIdThatNoPacketCanCarryIsNobodysForScripts) {
     place.runtime->set_host({std::shared_ptr<void>(), &host});
     EXPECT_EQ(place.eval(R"(
         for _, id in { 2^32 + 5, 5 - 2^32, -1, 2^32 - 1 } do game:VoiceChatSetMuteState(id, true) end
+        -- Nor does the local player's id, 42, reach their muted microphone from afar.
+        game:VoiceChatSetMuteState(2^32 + 42, false)
         local far, near = 2^32 + 5, 5
         return `{game:VoiceChatGetState(far).Name} {game:IsVoiceEnabledForUserId(far)} `
             .. game:VoiceChatGetState(near).Name)"),

@@ -51,8 +51,10 @@ TEST_F(ScrollingFrames, QuickNotchesSpeedUpAndAPauseOrATurnBackDoesNot) {
     EXPECT_THAT(steps(3, {10ms}), ElementsAre(-10));
 }
 
-TEST_F(ScrollingFrames, AWheelTurnedQuicklyFromTheStartSpeedsUpAtOnce) {
+TEST_F(ScrollingFrames, AWheelTurnedQuicklyFromTheStartSpeedsUpAtOnceEitherWay) {
     EXPECT_THAT(steps(-1, {10ms, 10ms, 10ms}), ElementsAre(10, 20, 80));
+    wheel = Wheel(now);
+    EXPECT_THAT(steps(1, {10ms, 10ms}), ElementsAre(-10, -20));
 }
 
 TEST_F(ScrollingFrames, TheWheelStopsAtTheEndAndNeverSlowsOnAShortCanvas) {

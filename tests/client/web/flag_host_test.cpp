@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/web/fixture.h"
+#include "support/script_place.h"
 
 namespace client::flaghost {
 namespace {
@@ -51,6 +52,18 @@ TEST_F(ScriptHost, DefinesAFlagOnceAndOfTheKindAsked) {
     EXPECT_EQ(host.text_flag("FStringDigits"), "007");
     EXPECT_EQ(host.int_flag("FStringDigits"), std::nullopt);
     EXPECT_EQ(host.flag("FStringDigits"), false);
+}
+
+TEST_F(ScriptHost, ShowsScriptsSixPrizesInTheirOrder) {
+    const support::ScriptPlace place;
+    place.runtime->set_host({std::shared_ptr<void>(), &host});
+    EXPECT_EQ(place.eval(R"(
+        local heads = {}
+        for _, prize in game:GetFastString("PrizeAssetIDs"):split(";") do
+            table.insert(heads, prize:match("^(%d=%d+)=[^=]+$") or "?")
+        end
+        return table.concat(heads, " "))"),
+              "0=110718551 1=110719580 2=110720049 3=110790044 4=110790072 5=110790103");
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ TEST(MemoryStores, ADestroyedHolderIsMadeAfresh) {
 TEST(Memory, AnExpiredValueShowsOnlyToRemove) {
     memorystore::Memory memory;
     memory.set("map", "brief", "1", 5, 10);
-    memory.set("map", "never", "2", std::nan(""), 10);
+    memory.set("map", "nan", "2", std::nan(""), 10);
     memory.set("map", "renewed", "3", 1, 10);
     memory.set("map", "renewed", "4", std::nullopt, 10);
     EXPECT_EQ(memory.get("map", "brief", 14.9), "1");
     EXPECT_FALSE(memory.get("map", "brief", 15));
-    EXPECT_FALSE(memory.get("map", "never", 10));
+    EXPECT_FALSE(memory.get("map", "nan", 10));
     EXPECT_THAT(memory.range("map", true, 50, 15), ElementsAre(Pair("renewed", "4")));
     EXPECT_EQ(memory.remove("map", "brief"), "1");
     EXPECT_FALSE(memory.remove("map", "brief"));
