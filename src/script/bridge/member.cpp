@@ -89,9 +89,10 @@ struct OwnedMethod {
     std::string_view class_name;
 };
 
-/// Registered methods whose body serves only the classes of their rows and those derived from them, though the
-/// API lists a method of that name for other classes too. On those the listed method answers, at its own level:
-/// a place may not stop the run service by stopping a sound.
+/// Registered methods whose body serves only the classes of their rows and those derived from them, though
+/// the API lists a method of that name for other classes too. On those the listed method answers, at its own
+/// level: a place may not stop the run service by stopping a sound.
+// clang-format off
 constexpr OwnedMethod kMethodsOfSomeClasses[] = {
     {"GetAsync", "GlobalDataStore"},
     {"Pause", "AnimationTrack"},
@@ -100,6 +101,7 @@ constexpr OwnedMethod kMethodsOfSomeClasses[] = {
     {"Stop", "AnimationTrack"},
     {"Stop", "Sound"},
 };
+// clang-format on
 
 constexpr Renaming kLegacyTwins[] = {
     {"Color", "Color3"},
