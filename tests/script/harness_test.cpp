@@ -6,6 +6,8 @@
 #include "script/binding/state.h"
 #include "script/bridge/family.h"
 #include "script/json/json.h"
+#include "script/reflection/bindings.h"
+#include "script/reflection/tables.h"
 #include "script/vm/sandbox.h"
 #include "support/folders.h"
 #include "support/script_place.h"
@@ -106,6 +108,22 @@ Function load_chunk(Context context, std::string_view source) {
     return vm::load(context, "chunk", chunk, vm::new_environment(context)).value();
 }
 
+/// The name of every class that the API lists.
+std::vector<std::string_view> class_names() {
+    std::vector<std::string_view> names;
+    for (const tables::ClassRow& row : tables::kClasses) names.push_back(row.class_name);
+    return names;
+}
+
+/// The names of the registered methods of instances that the API lists for the class or a class above it.
+std::vector<std::string> listed_methods(Context context, std::string_view class_name) {
+    std::vector<std::string> names;
+    for (const char* name : binding::State::of(context.thread()).members(Tag::Instance).names()) {
+        if (bindings::method(class_name, name)) names.emplace_back(name);
+    }
+    return names;
+}
+
 constexpr Method kHarness[] = {
     {"finish", bind<finish>},
     {"take_errors", bind<take_errors>},
@@ -120,6 +138,8 @@ constexpr Method kHarness[] = {
     {"from_json", bind<runtime::from_json>},
     {"globals", bind<sealed_globals>},
     {"members", bind<member_names>},
+    {"classes", bind<class_names>},
+    {"listed_methods", bind<listed_methods>},
     {"load", bind<load_chunk>},
 };
 

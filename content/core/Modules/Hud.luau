@@ -99,6 +99,25 @@ end
 
 local toast, toastText, toastTimer
 
+-- How wide a toast's text may be, and how far its bottom lies above the window's. Once a finger has brought out
+-- the touch controls, the toast keeps between them, or else above them.
+local function toastPlace()
+    local stick = Hud.screen:FindFirstChild("Thumbstick")
+    if not (stick and stick.Visible) then
+        return Hud.size().X - 80, 24
+    end
+    local between = toastWidthBetweenControls()
+    if between >= TOAST_NARROWEST then
+        return between, 24
+    end
+    return Hud.size().X - 80, Theme.touchControls
+end
+
+-- The widest line that a toast shows whole; a longer word runs past its edges.
+function Hud.toastWidth()
+    return (toastPlace())
+end
+
 -- Shows a few words for a moment, over everything else.
 function Hud.toast(text, seconds)
     if not toast then
@@ -107,17 +126,7 @@ function Hud.toast(text, seconds)
         toast = Widgets.panel(screen, { Name = "Toast", DivaduPoint = Vector2.new(0.5, 1) })
         toastText = Widgets.paragraph(toast, 10, 0, { TextColor3 = Theme.text })
     end
-    -- Once a finger has brought out the touch controls, the toast keeps between them, or else above them.
-    local width, below = Hud.size().X - 80, 24
-    local stick = Hud.screen:FindFirstChild("Thumbstick")
-    if stick and stick.Visible then
-        local between = toastWidthBetweenControls()
-        if between >= TOAST_NARROWEST then
-            width = between
-        else
-            below = Theme.touchControls
-        end
-    end
+    local width, below = toastPlace()
     local size = Widgets.measure(text, width)
     toast.Position = UDim2.new(0.5, 0, 1, -below)
     toast.Size = UDim2.fromOffset(size.X + TOAST_PADDING.X, size.Y + TOAST_PADDING.Y)

@@ -41,8 +41,38 @@ function Viewfinder.close()
 end
 
 shutter.MouseButton1Click:Connect(Viewfinder.close)
+-- A folder too long for the toast keeps its end, which names it, and gives up its start to an ellipsis.
+local function shortened(folder)
+    local room = Hud.toastWidth()
+    local function fits(text)
+        return Widgets.measure(text, room).X <= room
+    end
+    if fits(folder) then
+        return folder
+    end
+    -- Where each character starts, so that none is cut in two.
+    local starts = {}
+    for position = 1, #folder do
+        local byte = folder:byte(position)
+        if byte < 0x80 or byte >= 0xC0 then
+            table.insert(starts, position)
+        end
+    end
+    -- The earliest start from which the rest fits behind the ellipsis; the last character alone always counts.
+    local low, high = 1, #starts
+    while low < high do
+        local middle = (low + high) // 2
+        if fits("…" .. folder:sub(starts[middle])) then
+            high = middle
+        else
+            low = middle + 1
+        end
+    end
+    return "…" .. folder:sub(starts[low])
+end
+
 game.ScreenshotReady:Connect(function(path)
-    Hud.toast(`Screenshot saved in {path:match("^(.*)/") or path}`)
+    Hud.toast(`Screenshot saved in {shortened(path:match("^(.*)/") or path)}`)
 end)
 
 return Viewfinder

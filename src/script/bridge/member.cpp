@@ -1,7 +1,6 @@
 #include "script/bridge/member.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <mutex>
 
@@ -90,11 +89,19 @@ struct OwnedMethod {
     std::string_view class_name;
 };
 
-/// Registered methods whose body serves one class and those derived from it, though the API lists a method of
-/// that name for other classes too. On those the listed method answers.
-constexpr OwnedMethod kMethodsOfOneClass[] = {
+/// Registered methods whose body serves only the classes of their rows and those derived from them, though
+/// the API lists a method of that name for other classes too. On those the listed method answers, at its own
+/// level: a place may not stop the run service by stopping a sound.
+// clang-format off
+constexpr OwnedMethod kMethodsOfSomeClasses[] = {
     {"GetAsync", "GlobalDataStore"},
+    {"Pause", "AnimationTrack"},
+    {"Pause", "Sound"},
+    {"Resume", "Sound"},
+    {"Stop", "AnimationTrack"},
+    {"Stop", "Sound"},
 };
+// clang-format on
 
 constexpr Renaming kLegacyTwins[] = {
     {"Color", "Color3"},
@@ -123,7 +130,7 @@ void mark_contested_keys() {
         contested_keys[atom / 64] |= std::uint64_t{1} << atom % 64;
     };
     for (const std::string_view event : runtime::event_names()) mark(event);
-    for (const OwnedMethod& row : kMethodsOfOneClass) mark(row.method);
+    for (const OwnedMethod& row : kMethodsOfSomeClasses) mark(row.method);
 }
 
 const char* renamed(std::span<const Renaming> rows, std::string_view key) {
@@ -149,8 +156,13 @@ Member::Write write_rule(std::string_view class_name, std::string_view key) {
 
 bool hides_method(std::string_view class_name, std::string_view key, const bindings::MethodRow* listed) {
     if (!listed) return runtime::is_event(class_name, key);
-    const auto owned = std::ranges::find(kMethodsOfOneClass, key, &OwnedMethod::method);
-    return owned != std::end(kMethodsOfOneClass) && !classes::is_a(class_name, owned->class_name);
+    bool owned = false;
+    for (const OwnedMethod& row : kMethodsOfSomeClasses) {
+        if (row.method != key) continue;
+        if (classes::is_a(class_name, row.class_name)) return false;
+        owned = true;
+    }
+    return owned;
 }
 
 Member describe(std::string_view class_name, std::string_view key, std::optional<dod::Name> name) {

@@ -6,9 +6,11 @@
 #include "client/coregui/player_scripts.h"
 #include "client/coregui/players.h"
 #include "client/coregui/tree.h"
+#include "render/text/bake.h"
 #include "script/character/chat.h"
 #include "script/core/loaded.h"
 #include "script/input/gestures.h"
+#include "script/input/gui_query.h"
 #include "script/input/guiservice.h"
 #include "script/input/input.h"
 
@@ -43,6 +45,20 @@ std::string describe(const Piece& piece) {
     return fmt::format("{} of {} at {},{} to {},{}", piece.name, piece.screen, e.left, e.top, e.right,
                        e.bottom);
 }
+
+/// Measures the scripts' texts with the shipped font while it lives, so that they wrap as in the window.
+struct ShippedFont {
+    ShippedFont() {
+        auto baked = render::text::bake_all(support::bin_folder() / "content");
+        if (!baked) throw std::runtime_error(baked.error());
+        script::gui_query::use_font([font = std::make_shared<const render::text::Font>(*std::move(baked))](
+                                        std::string_view text, float size) {
+            const auto [width, height] = font->measure(text, size);
+            return dod::types::Vector2{width, height};
+        });
+    }
+    ~ShippedFont() { script::gui_query::use_font(nullptr); }
+};
 
 /// A started core GUI with a player and eleven others in the game, in a window of one size.
 struct Screen {
@@ -122,6 +138,7 @@ struct Screen {
 };
 
 TEST(CoreLayout, NothingOverlapsOnPhonesEitherWayUpOrOnComputerScreens) {
+    const ShippedFont font;
     for (const Set set : {Set::Y2016, Set::Y2020}) {
         for (const render::gui::Pair size : kWindows) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", set.year(), size[0], size[1]));
@@ -160,6 +177,22 @@ TEST(CoreLayout, NothingOverlapsOnPhonesEitherWayUpOrOnComputerScreens) {
             }
             // The newest lines that fit; with the font, the long one may not.
             EXPECT_GE(std::ranges::count(hud, "ChatLine", &Piece::name), 3);
+
+            // A picture's folder is the player's own, and may be long with no space to wrap at.
+            const std::string folder = "/home/someone/with/a/rather/long/folder/of/their/own/Pictures/Tarnel";
+            script::input::fire_on_text(screen.game.core.context(),
+                                        *screen.game.dom().of_class("DataModel"_name).begin(),
+                                        "ScreenshotReady"_name, folder + "/shot.png");
+            screen.settle();
+            EXPECT_THAT(screen.outside(screen.drawn({"Toast"})), IsEmpty());
+            const std::string saved = screen.game.eval(
+                "return game:GetService('CoreGui').Toast.Toast:FindFirstChildOfClass('TextLabel').Text");
+            if (size[0] >= 1280) {
+                EXPECT_EQ(saved, "Screenshot saved in " + folder);
+            } else {
+                EXPECT_THAT(saved, testing::StartsWith("Screenshot saved in \u2026"));
+                EXPECT_THAT(saved, testing::EndsWith("/Pictures/Tarnel"));
+            }
 
             screen.press("Escape");
             EXPECT_THAT(screen.outside(screen.drawn({"Menu"}, {"Card"})), IsEmpty());

@@ -120,4 +120,22 @@ end)
 game_script_test("a listed method that hides a registered one keeps its own level", function()
     expect_error("GetAsync (of HttpDodApiService) requires TarnelScriptSecurity", index,
         Instance.new("HttpDodApiService"), "GetAsync")
+    local run = game:GetService("RunService")
+    expect_error("Stop (of RunService) requires PluginSecurity", index, run, "Stop")
+    expect_error("Pause (of RunService) requires PluginSecurity", index, run, "Pause")
+end)
+
+test("playback's methods stop and resume sounds and tracks only", function()
+    local sound = Instance.new("Sound")
+    sound:Play()
+    sound:Pause()
+    local paused = sound.Playing
+    sound:Resume()
+    expect_eq({ paused, sound.Playing }, { false, true })
+    sound:Stop()
+    expect_eq(sound.Playing, false)
+    -- The debugger's Resume is the API's stub, which touches nothing.
+    local debugger = Instance.new("ScriptDebugger")
+    debugger:Resume()
+    expect_eq(debugger.Playing == true, false)
 end)

@@ -60,7 +60,7 @@ TEST(MemberCollisions, AnEventOfTheClassComesBeforeARegisteredMethodThatItDoesNo
                 UnorderedElementsAre("Button.Click", "Mouse.Move", "PlayerMouse.Move", "PluginMouse.Move"));
 }
 
-/// Each of these was read: its body serves every class that lists it, or `kMethodsOfOneClass` names the one
+/// Each of these was read: its body serves every class that lists it, or `kMethodsOfSomeClasses` names those
 /// it serves. A method that joins them must be read too.
 TEST(MemberCollisions, MethodsThatUnrelatedClassesListAreKnown) {
     std::vector<std::string_view> shared;

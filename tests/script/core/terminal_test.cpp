@@ -23,10 +23,16 @@ TEST(Terminal, ShowsAPlacesTextBlankedWhileTheLogsKeepIt) {
                                                    kForgery),
                                        Origin::Place);
     EXPECT_EQ(ran, "");
+    place.start(R"(Instance.new("Frame"):TweenPosition(UDim2.new(), nil, nil, 0, false, function()
+        error("t\r\27[2Jworld: d", 0)
+    end))",
+                Origin::Place);
+    place.run_frames(2);
     const std::string shown = "a 0.0000 - [Error] could not join  [2J ]0;t  z é";
     EXPECT_EQ(testing::internal::GetCapturedStdout(), shown + " 1\n");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::StartsWith(fmt::format("warn: {}\nbindable handler: b world: c ", shown)));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, testing::StartsWith(fmt::format("warn: {}\nbindable handler: b world: c ", shown)));
+    EXPECT_THAT(errors, testing::HasSubstr("\ntween callback: t  [2Jworld: d"));
 
     const std::string kept =
         "a\n0.0000 - [Error] could not join\r\x1b[2J\x1b]0;t\a" + std::string(1, '\0') + "z\u009b\u00e9";

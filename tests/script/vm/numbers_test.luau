@@ -204,3 +204,55 @@ end
 
 -- The client's own state holds every global that any other state holds, and debug besides.
 place_test("no number breaks a function that a place can reach", sweep_environment)
+
+-- An instance's registered methods take the instance first, then numbers, or a name and numbers.
+local function instance_shapes(instance)
+    return {
+        function() return { instance, 1, 1, 1, 1 } end,
+        function() return { instance, "x", 1, 1, 1 } end,
+    }
+end
+
+-- A service where the class is one, else a new instance; nil for a class that neither can make.
+local function receiver_of(class)
+    local found, service = pcall(game.GetService, game, class)
+    if found and typeof(service) == "Instance" then
+        return service
+    end
+    local made, instance = pcall(Instance.new, class)
+    return if made and typeof(instance) == "Instance" then instance else nil
+end
+
+-- Each method is swept on every class that lists it, where its body may read the receiver's own state; the
+-- methods of every instance, and those that no class lists, on a folder.
+local function sweep_instances()
+    local everywhere = {}
+    for _, name in harness.members(game) do
+        everywhere[name] = true
+    end
+    local ofInstance = {}
+    for _, name in harness.listed_methods("Instance") do
+        ofInstance[name] = true
+    end
+    for _, class in harness.classes() do
+        local receiver = nil
+        for _, name in harness.listed_methods(class) do
+            everywhere[name] = everywhere[name] and ofInstance[name]
+            if ofInstance[name] then
+                continue
+            end
+            receiver = receiver or receiver_of(class)
+            if receiver then
+                sweep_with(receiver[name], nil, instance_shapes(receiver))
+            end
+        end
+    end
+    -- A folder of its own for each, since some of them destroy or empty it.
+    for name in everywhere do
+        local folder = Instance.new("Folder")
+        sweep_with(folder[name], nil, instance_shapes(folder))
+    end
+    harness.take_errors()
+end
+
+place_test("no number breaks a method of an instance", sweep_instances)
