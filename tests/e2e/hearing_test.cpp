@@ -89,16 +89,19 @@ TEST(Hearing, TheVillageSoundsAndTheFeetAreHeardWalkingAndJumping) {
     player.act("keyup a");
     EXPECT_GT(walking.peak, 2 * standing.peak);
 
-    // A jump peaks at 0.8 and plays at 0.6, a landing at 0.9 and 0.8.
+    // A jump peaks at 0.8 and plays at 0.6, a landing at 0.9 and 0.8. The character is half a second in the
+    // air, so each is heard on its own: the jump until 0.3 seconds after the server sees it rise, and the
+    // landing from then on, when what is left of the jump is too quiet to pass for it.
     constexpr std::uint8_t kLanded = 7, kRunning = 8;
     const std::size_t jumps = visit().jumps;
     player.act("key space");
-    const Loudness jumping = listen(player, heard, 1, [&] {
-        const local::Visit now = visit();
-        return now.jumps > jumps &&
-               (now.movement->humanoid_state == kLanded || now.movement->humanoid_state == kRunning);
+    const Loudness jumping = listen(player, heard, 0.3, [&] { return visit().jumps > jumps; });
+    EXPECT_GT(jumping.peak, 2 * standing.peak) << "the jump";
+    const Loudness landing = listen(player, heard, 0.5, [&] {
+        const std::uint8_t state = visit().movement->humanoid_state;
+        return state == kLanded || state == kRunning;
     });
-    EXPECT_GT(jumping.peak, 2 * standing.peak);
+    EXPECT_GT(landing.peak, 2 * standing.peak) << "the landing";
     EXPECT_EQ(player.client.close(), 0);
 }
 

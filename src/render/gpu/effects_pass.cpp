@@ -12,7 +12,8 @@ using world::math::clamp;
 
 constexpr float kLargestSize = 56;
 constexpr float kHeightOfSizes = 1080;
-// The bright pass stores the glow at half its strength, so that the light of a glowing surface fits.
+// The bright pass (shrink.frag.glsl) divides what it keeps by 1 + kGlowHeadroom, so that the light of a
+// glowing surface fits; this gives that back, and changes with it.
 constexpr float kGlowScale = 2;
 
 float amount_of(float value) {
