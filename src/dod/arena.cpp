@@ -1,10 +1,15 @@
 #include "dod/arena.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <type_traits>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace dod::dom {
 
@@ -16,6 +21,17 @@ static_assert(std::is_trivially_copyable_v<Node>);
 std::size_t records_offset(std::size_t capacity) {
     const std::size_t bytes = capacity * sizeof(Node);
     return (bytes + alignof(Instance) - 1) / alignof(Instance) * alignof(Instance);
+}
+
+// A growing tree touches all of its block, and reads it by id in any order. Huge pages spare a fault for
+// every 4 KiB of it, and most walks of the page tables; the kernel may ignore the hint.
+void advise_huge_pages([[maybe_unused]] std::byte* block, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto start = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kHugePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
 }
 
 }  // namespace
@@ -59,7 +75,9 @@ void Arena::reserve(std::size_t count) {
 
 void Arena::move_to(std::size_t capacity) {
     const std::size_t offset = records_offset(capacity);
-    auto* block = static_cast<std::byte*>(operator new(offset + capacity * sizeof(Instance)));
+    const std::size_t bytes = offset + capacity * sizeof(Instance);
+    auto* block = static_cast<std::byte*>(operator new(bytes));
+    advise_huge_pages(block, bytes);
     auto* nodes = reinterpret_cast<Node*>(block);
     auto* records = reinterpret_cast<Instance*>(block + offset);
     if (size_ != 0) std::memcpy(nodes, nodes_, size_ * sizeof(Node));
