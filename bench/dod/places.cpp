@@ -106,8 +106,8 @@ bench::Trial emptying(int parts) {
     };
 }
 
-bench::Figure scales(const std::string& work, bench::Trial (*trial)(int)) {
-    return {"dod: " + work + ", 100,000 parts over 10,000", bench::at_most(13),
+bench::Figure scales(const std::string& work, bench::Trial (*trial)(int), double limit = 13) {
+    return {"dod: " + work + ", 100,000 parts over 10,000", bench::at_most(limit),
             [trial] { return bench::trial_ratio(trial(kMany), trial(kFew)); }};
 }
 
@@ -132,7 +132,7 @@ const bench::Figure kScaling[] = {
     scales("loading a binary place", loading_binary),
     scales("loading an XML place", loading_xml),
     scales("absorbing a tree", absorbing),
-    scales("emptying one parent", emptying),
+    scales("emptying one parent", emptying, 11.5),
 };
 
 }  // namespace

@@ -63,7 +63,7 @@ const bench::Figure kWrite("script: a property write that nobody hears, in units
 const bench::Figure kIsA("script: IsA, in units", bench::at_most(2.5),
                          [] { return units_in_a_large_tree("sink = part:IsA('BasePart')"); });
 
-const bench::Figure kLifetime("script: Instance.new, parenting and Destroy, in units", bench::at_most(25),
+const bench::Figure kLifetime("script: Instance.new, parenting and Destroy, in units", bench::at_most(10),
                               [] {
                                   return units_in_a_large_tree(
                                       "sink = Instance.new('Part') sink.Parent = workspace sink:Destroy()");

@@ -17,9 +17,10 @@ Id Dom::insert(Name class_name, std::string_view name, std::optional<Id> parent,
     instance.name = std::move(own_name);
     instance.properties = std::move(properties);
     instance.class_name = class_name;
-    instance.class_slot_ = class_slot(class_name);
+    Node& node = items_.node(id);
+    node.class_slot = class_slot(class_name);
 
-    append(classes_[instance.class_slot_].live, &Instance::classmates_, id);
+    append(classes_[node.class_slot].live, &Node::classmates, id);
     record({.id = id, .kind = Change::Kind::Inserted});
     attach(id, parent);
     return id;
@@ -57,9 +58,10 @@ void Dom::destroy(Id id) {
         Instance& instance = items_[doomed];
         record({.id = doomed, .kind = Change::Kind::Destroyed, .old_parent = instance.parent});
         detach(doomed);
-        if (!instance.destroyed) remove(classes_[instance.class_slot_].live, &Instance::classmates_, doomed);
+        if (!instance.destroyed)
+            remove(classes_[items_.node(doomed).class_slot].live, &Node::classmates, doomed);
         instance.destroyed = true;
-        instance.properties = {};
+        instance.properties.clear();
     };
     const std::vector<Id> below = descendants(id);
     empty_out(id);
@@ -88,13 +90,12 @@ IdMap Dom::absorb(const Dom& other) {
 }
 
 void Dom::reserve(std::size_t count) {
-    // Never by less than half, or a run of small reservations would copy the arena each time.
-    if (size() + count > items_.capacity()) items_.reserve(size() + std::max(count, size() / 2));
+    items_.reserve(size() + count);
 }
 
 IdRange Dom::of_class(Name class_name) const {
     const ClassIndex* index = find_index(class_name);
-    return {items_.data(), &Instance::classmates_, index ? index->live : List{}};
+    return {items_.nodes(), &Node::classmates, index ? index->live : List{}};
 }
 
 std::vector<Id> Dom::walk() const {
@@ -113,13 +114,13 @@ std::vector<Id> Dom::descendants(Id id) const {
 }
 
 std::optional<Id> Dom::next_below(Id top, Id at) const {
-    const Id child = get(at).children_.first;
+    const Id child = node(at).children.first;
     return child != kNoId ? child : skip_below(top, at);
 }
 
 std::optional<Id> Dom::skip_below(Id top, Id at) const {
     for (std::optional<Id> id = at; id && id != top; id = get(*id).parent) {
-        if (const Id sibling = get(*id).siblings_.next; sibling != kNoId) return sibling;
+        if (const Id sibling = node(*id).siblings.next; sibling != kNoId) return sibling;
     }
     return std::nullopt;
 }
@@ -171,31 +172,31 @@ std::uint32_t Dom::class_slot(Name class_name) {
     return entry->second;
 }
 
-void Dom::append(List& list, Links Instance::* links, Id id) {
-    items_[id].*links = {.previous = list.last};
-    (list.last == kNoId ? list.first : (items_[list.last].*links).next) = id;
+void Dom::append(List& list, Links Node::* links, Id id) {
+    items_.node(id).*links = {.previous = list.last};
+    (list.last == kNoId ? list.first : (items_.node(list.last).*links).next) = id;
     list.last = id;
     ++list.size;
 }
 
-void Dom::remove(List& list, Links Instance::* links, Id id) {
-    const auto [previous, next] = std::exchange(items_[id].*links, {});
-    (previous == kNoId ? list.first : (items_[previous].*links).next) = next;
-    (next == kNoId ? list.last : (items_[next].*links).previous) = previous;
+void Dom::remove(List& list, Links Node::* links, Id id) {
+    const auto [previous, next] = std::exchange(items_.node(id).*links, {});
+    (previous == kNoId ? list.first : (items_.node(previous).*links).next) = next;
+    (next == kNoId ? list.last : (items_.node(next).*links).previous) = previous;
     --list.size;
 }
 
 void Dom::attach(Id id, std::optional<Id> parent) {
-    append(parent ? items_[*parent].children_ : roots_, &Instance::siblings_, id);
+    append(parent ? items_.node(*parent).children : roots_, &Node::siblings, id);
     items_[id].parent = parent;
-    items_[id].listed_ = true;
+    items_.node(id).listed = true;
     if (parent) stamp(*parent);
 }
 
 void Dom::detach(Id id) {
-    if (!std::exchange(items_[id].listed_, false)) return;
+    if (!std::exchange(items_.node(id).listed, false)) return;
     const std::optional<Id> parent = std::exchange(items_[id].parent, std::nullopt);
-    remove(parent ? items_[*parent].children_ : roots_, &Instance::siblings_, id);
+    remove(parent ? items_.node(*parent).children : roots_, &Node::siblings, id);
     if (parent) stamp(*parent);
 }
 
@@ -206,8 +207,7 @@ void Dom::record(const Change& change) {
 }
 
 void Dom::stamp(Id id) {
-    Instance& instance = items_[id];
-    instance.revision = classes_[instance.class_slot_].revision = revision();
+    items_[id].revision = classes_[items_.node(id).class_slot].revision = revision();
 }
 
 }  // namespace dod::dom

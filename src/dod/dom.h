@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dod/arena.h"
 #include "dod/instance.h"
 #include "dod/journal.h"
 #include "dod/name.h"
@@ -82,8 +83,8 @@ public:
     bool contains(Id id) const { return id < items_.size(); }
 
     /// The instances without a parent, in the order in which they became roots.
-    IdRange roots() const { return {items_.data(), &Instance::siblings_, roots_}; }
-    IdRange children(Id id) const { return {items_.data(), &Instance::siblings_, get(id).children_}; }
+    IdRange roots() const { return {items_.nodes(), &Node::siblings, roots_}; }
+    IdRange children(Id id) const { return {items_.nodes(), &Node::siblings, node(id).children}; }
 
     /// The instances of exactly that class that are not destroyed, in id order.
     IdRange of_class(Name class_name) const;
@@ -138,18 +139,23 @@ private:
 
     [[noreturn]] void stop_on_bad_id(Id id) const;
     Instance& at(Id id) { return const_cast<Instance&>(get(id)); }
+    const Node& node(Id id) const {
+        if (!contains(id)) [[unlikely]]
+            stop_on_bad_id(id);
+        return items_.node(id);
+    }
     const ClassIndex* find_index(Name class_name) const;
     std::uint32_t class_slot(Name class_name);
 
-    void append(List& list, Links Instance::* links, Id id);
-    void remove(List& list, Links Instance::* links, Id id);
+    void append(List& list, Links Node::* links, Id id);
+    void remove(List& list, Links Node::* links, Id id);
     void attach(Id id, std::optional<Id> parent);
     void detach(Id id);
 
     void record(const Change& change);
     void stamp(Id id);
 
-    std::vector<Instance> items_;
+    Arena items_;
     List roots_;
     std::unordered_map<Name, std::uint32_t> class_slots_;
     std::vector<Name> class_names_;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -38,9 +37,9 @@ public:
     Name class_name;
     bool destroyed = false;
     std::optional<Id> parent;  ///< None for a root and after `Dom::destroy`.
-    std::string name;
     Properties properties;
     Revision revision = 0;  ///< The tree's revision when this record, or its list of children, last changed.
+    std::string name;
 
     /// The stored value, or null.
     const types::Variant* get(Name property) const { return properties.find(property); }
@@ -75,70 +74,6 @@ public:
 
     /// The instance that a stored Ref names.
     std::optional<Id> ref(Name property) const { return get_or(property, types::Ref{}).id; }
-
-private:
-    friend class Dom;
-
-    bool listed_ = false;  ///< Among the roots or some instance's children.
-    std::uint32_t class_slot_ = 0;
-    List children_;
-    Links siblings_;
-    Links classmates_;
-};
-
-/// The ids of one list, in order. Any write to the tree invalidates the view: to edit while walking, walk
-/// `to_vector()`.
-class IdRange {
-public:
-    class Iterator {
-    public:
-        using value_type = Id;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        Iterator(const Instance* arena, Links Instance::* links, Id at)
-            : arena_(arena), links_(links), at_(at) {}
-
-        Id operator*() const { return at_; }
-        Iterator& operator++() {
-            at_ = (arena_[at_].*links_).next;
-            return *this;
-        }
-        Iterator operator++(int) {
-            const Iterator before = *this;
-            ++*this;
-            return before;
-        }
-        bool operator==(const Iterator& other) const { return at_ == other.at_; }
-
-    private:
-        const Instance* arena_ = nullptr;
-        Links Instance::* links_ = nullptr;
-        Id at_ = kNoId;
-    };
-
-    IdRange(const Instance* arena, Links Instance::* links, List list)
-        : begin_(arena, links, list.first), list_(list) {}
-
-    Iterator begin() const { return begin_; }
-    Iterator end() const { return {}; }
-    std::size_t size() const { return list_.size; }
-    bool empty() const { return list_.size == 0; }
-
-    std::optional<Id> first() const { return empty() ? std::nullopt : std::optional(list_.first); }
-    std::optional<Id> last() const { return empty() ? std::nullopt : std::optional(list_.last); }
-
-    /// A copy that survives writes to the tree.
-    std::vector<Id> to_vector() const {
-        std::vector<Id> ids;
-        ids.reserve(size());
-        for (const Id id : *this) ids.push_back(id);
-        return ids;
-    }
-
-private:
-    Iterator begin_;
-    List list_;
 };
 
 }  // namespace dod::dom

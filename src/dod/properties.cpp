@@ -21,6 +21,26 @@ std::size_t slots_for(std::size_t capacity) {
 
 }  // namespace
 
+PropertyBlocks::~PropertyBlocks() {
+    for (const std::unique_ptr<Kept>& blocks : kept_) {
+        if (blocks) std::ranges::for_each(*blocks, [](void* block) { operator delete(block); });
+    }
+}
+
+void PropertyBlocks::keep(void* block, std::uint32_t capacity) {
+    std::unique_ptr<Kept>& blocks = kept_[capacity / 2 - 1];
+    if (!blocks) blocks = std::make_unique<Kept>();
+    blocks->push_back(block);
+}
+
+void* PropertyBlocks::take(std::uint32_t capacity) noexcept {
+    Kept* blocks = kept_[capacity / 2 - 1].get();
+    if (!blocks || blocks->empty()) return nullptr;
+    void* block = blocks->back();
+    blocks->pop_back();
+    return block;
+}
+
 Properties::Properties(const Properties& other) {
     reserve(other.size());
     for (const auto& [name, value] : other) append(name, Variant(value));
@@ -40,7 +60,7 @@ bool Properties::assign(Name name, Variant&& value) {
 
 bool Properties::erase(Name name) {
     if (!find(name)) return false;
-    Properties rest;
+    Properties rest(blocks_);
     rest.reserve(capacity_);
     for (std::uint32_t position = 0; position < size_; ++position) {
         if (names_[position] != name) rest.append(names_[position], std::move(values()[position]));
@@ -49,14 +69,26 @@ bool Properties::erase(Name name) {
     return true;
 }
 
+void Properties::clear() noexcept {
+    if (names_) release();
+    names_ = nullptr;
+    size_ = capacity_ = 0;
+    owners_ = 0;
+}
+
 void Properties::reserve(std::size_t count) {
     if (count <= capacity_) return;
-    Properties larger;
+    Properties larger(blocks_);
     larger.capacity_ = static_cast<std::uint32_t>(count + count % 2);
-    const std::size_t slots = larger.is_indexed() ? slots_for(larger.capacity_) : 0;
-    larger.names_ = static_cast<Name*>(operator new(larger.capacity_ * (sizeof(Name) + sizeof(Variant)) +
-                                                    slots * sizeof(kVacant)));
-    if (larger.is_indexed()) std::ranges::fill(larger.index(), kVacant);
+    if (larger.is_indexed()) {
+        larger.names_ = static_cast<Name*>(operator new(larger.capacity_ * (sizeof(Name) + sizeof(Variant)) +
+                                                        slots_for(larger.capacity_) * sizeof(kVacant)));
+        std::ranges::fill(larger.index(), kVacant);
+    } else {
+        void* kept = blocks_ ? blocks_->take(larger.capacity_) : nullptr;
+        larger.names_ = static_cast<Name*>(
+            kept ? kept : operator new(larger.capacity_ * (sizeof(Name) + sizeof(Variant))));
+    }
 
     for (std::uint32_t position = 0; position < size_; ++position) {
         larger.append(names_[position], std::move(values()[position]));
@@ -123,7 +155,11 @@ void Properties::release() noexcept {
     for (std::uint64_t rest = owners_; rest != 0; rest &= rest - 1) {
         std::destroy_at(values() + std::countr_zero(rest));
     }
-    operator delete(names_);
+    if (blocks_ && !is_indexed()) {
+        blocks_->keep(names_, capacity_);
+    } else {
+        operator delete(names_);
+    }
 }
 
 }  // namespace dod::dom

@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,10 +26,39 @@ struct PropertyView {
     const types::Variant& value;
 };
 
+/// The blocks that a tree's properties left behind, kept for properties of the same capacity. A tree that
+/// empties hands its blocks here without touching them, and one that fills again takes them back before it
+/// asks the heap; they go back to the heap with the tree. Blocks of the heap are welcome, and stay fit for
+/// the heap.
+class PropertyBlocks {
+public:
+    PropertyBlocks() = default;
+    PropertyBlocks(const PropertyBlocks&) = delete;
+    PropertyBlocks& operator=(const PropertyBlocks&) = delete;
+    ~PropertyBlocks();
+
+private:
+    friend class Properties;
+
+    /// Capacities up to this are kept; larger blocks carry an index and go straight back to the heap.
+    static constexpr std::uint32_t kLargestKept = 64;
+
+    void keep(void* block, std::uint32_t capacity);
+    void* take(std::uint32_t capacity) noexcept;
+
+    // A deque grows in small pieces that it never moves, so keeping the blocks of a large tree neither
+    // copies the list nor maps fresh memory for it.
+    using Kept = std::deque<void*>;
+
+    std::unique_ptr<Kept> kept_[kLargestKept / 2];  ///< By capacity, which is even; made when first needed.
+};
+
 /// The properties of one instance, in the order in which they were first set.
 ///
 /// A value fills most of a cache line, and most of a tree's memory is here. So the names lie side by side,
 /// ahead of the values in the same block, and neither a search nor freeing reads a value that it can pass by.
+/// The properties of a tree's instances take their blocks from its `PropertyBlocks`, and leave them there;
+/// any others come from the heap.
 class Properties {
 public:
     class Iterator {
@@ -49,8 +80,11 @@ public:
     };
 
     Properties() = default;
+    /// Empty, and taking its blocks from `blocks`, which must outlive it.
+    explicit Properties(PropertyBlocks* blocks) : blocks_(blocks) {}
+    /// A copy of the heap.
     Properties(const Properties& other);
-    Properties(Properties&& other) noexcept { swap(other); }
+    Properties(Properties&& other) noexcept : blocks_(other.blocks_) { swap(other); }
     Properties& operator=(Properties other) noexcept {
         swap(other);
         return *this;
@@ -87,6 +121,9 @@ public:
     /// Answers whether there was one of that name.
     bool erase(Name name);
 
+    /// Removes them all and gives back the block.
+    void clear() noexcept;
+
     /// Makes room for `count` in all.
     void reserve(std::size_t count);
 
@@ -100,7 +137,7 @@ public:
 
 private:
     /// A file chooses how many there are, so a larger block ends in a hash table of positions.
-    static constexpr std::uint32_t kLongestScan = 64;
+    static constexpr std::uint32_t kLongestScan = PropertyBlocks::kLargestKept;
 
     bool is_indexed() const { return capacity_ > kLongestScan; }
     types::Variant* values() const { return reinterpret_cast<types::Variant*>(names_ + capacity_); }
@@ -108,14 +145,18 @@ private:
     std::uint32_t& slot_of(Name name) const;
     const types::Variant* find_indexed(Name name) const;
 
+    friend class Arena;
+
     void grow();
     void append(Name name, types::Variant&& value);
     void name_next_value(Name name);
     void note_owner(std::size_t position);
+    /// Trades blocks; each side keeps where it takes them from.
     void swap(Properties& other) noexcept;
     void release() noexcept;
 
-    Name* names_ = nullptr;  ///< The start of the block.
+    Name* names_ = nullptr;             ///< The start of the block.
+    PropertyBlocks* blocks_ = nullptr;  ///< Null for the heap.
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;  ///< Even, which aligns the values.
     std::uint64_t owners_ = 0;    ///< Without an index, a bit for each position whose value may own memory.

@@ -23,6 +23,26 @@ std::optional<std::string_view> Variant::characters() const {
     }
 }
 
+void Variant::share(const Variant& other) {
+    const bool is_short = other.holds_short_text();
+    if (is_short) {
+        new (storage_) String(other.short_text());
+    } else {
+        new (storage_) Shared(other.shared());
+    }
+    mark_short_text(is_short);
+}
+
+void Variant::take(Variant&& other) noexcept {
+    const bool is_short = other.holds_short_text();
+    if (is_short) {
+        new (storage_) String(std::move(other.short_text()));
+    } else {
+        new (storage_) Shared(std::move(other.shared()));
+    }
+    mark_short_text(is_short);
+}
+
 bool Variant::operator==(const Variant& other) const {
     if (kind_ != other.kind_) return false;
     if (shares_payload_with(other)) return true;

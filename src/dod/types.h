@@ -98,21 +98,28 @@ static_assert(Payloads::kind_of<SecurityCapabilities>() == Kind::SecurityCapabil
 template <class T>
 concept Payload = Payloads::kHolds<T>;
 
-/// One property value. Plain payloads lie inline; those that own memory are immutable and shared between
-/// copies, so a copy is always cheap.
+/// One property value. Plain payloads and short Strings lie inline; other payloads that own memory are
+/// immutable and shared between copies, so a copy is always cheap.
 class Variant {
 public:
+    /// A String up to this long lies inline, in the form that `std::string` keeps without a heap block (as
+    /// long as an empty string's capacity): most names are this short, and cost neither a block of their own
+    /// nor a visit to one when they go.
+    static constexpr std::size_t kShortString = 15;
+
     template <Payload T>
     Variant(T payload) : kind_(Payloads::kind_of<T>()) {
         if constexpr (std::is_trivially_copyable_v<T>) {
             static_assert(sizeof(T) <= sizeof(storage_));
             new (storage_) T(payload);
+        } else if constexpr (std::is_same_v<T, String>) {
+            hold_text(std::move(payload));
         } else {
             new (storage_) Shared(std::make_shared<const T>(std::move(payload)));
         }
     }
-    Variant(std::string_view text) : Variant(String(text)) {}
-    Variant(const char* text) : Variant(String(text)) {}
+    Variant(std::string_view text) : kind_(Kind::String) { hold_text(text); }
+    Variant(const char* text) : Variant(std::string_view(text)) {}
 
     Variant(const Variant& other) noexcept { adopt(other); }
     Variant(Variant&& other) noexcept { adopt(std::move(other)); }
@@ -136,6 +143,8 @@ public:
         if (!is<T>()) return nullptr;
         if constexpr (std::is_trivially_copyable_v<T>) {
             return std::launder(reinterpret_cast<const T*>(storage_));
+        } else if constexpr (std::is_same_v<T, String>) {
+            return holds_short_text() ? &short_text() : static_cast<const T*>(shared().get());
         } else {
             return static_cast<const T*>(shared().get());
         }
@@ -154,7 +163,7 @@ public:
     std::optional<std::string_view> characters() const;
 
     /// Whether the payload is a shared one. Any other value needs no destructor call.
-    bool owns_memory() const { return Payloads::owning_kinds() >> std::to_underlying(kind_) & 1; }
+    bool owns_memory() const { return is_owning_kind() && !holds_short_text(); }
 
     /// Whether both are copies of one value that owns memory. A cache keeps a copy and asks this.
     bool shares_payload_with(const Variant& other) const {
@@ -167,26 +176,57 @@ public:
 private:
     using Shared = std::shared_ptr<const void>;
 
+    /// For a String, the byte after the text that tells a short one from a shared one.
+    static constexpr std::size_t kTextForm = sizeof(String);
+
     const Shared& shared() const { return *std::launder(reinterpret_cast<const Shared*>(storage_)); }
     Shared& shared() { return *std::launder(reinterpret_cast<Shared*>(storage_)); }
+    const String& short_text() const { return *std::launder(reinterpret_cast<const String*>(storage_)); }
+    String& short_text() { return *std::launder(reinterpret_cast<String*>(storage_)); }
 
-    template <class Source>
-    void adopt(Source&& other) {
-        kind_ = other.kind_;
-        if (!owns_memory()) {
-            std::memcpy(storage_, other.storage_, sizeof(storage_));
-        } else if constexpr (std::is_lvalue_reference_v<Source>) {
-            new (storage_) Shared(other.shared());
+    bool is_owning_kind() const { return Payloads::owning_kinds() >> std::to_underlying(kind_) & 1; }
+    bool holds_short_text() const { return kind_ == Kind::String && storage_[kTextForm] != std::byte{0}; }
+    void mark_short_text(bool is_short) { storage_[kTextForm] = std::byte{is_short}; }
+
+    // Built from the characters, never by a move, since a moved string may bring a heap block however
+    // short it is.
+    void hold_text(std::string_view text) {
+        const bool is_short = text.size() <= kShortString;
+        if (is_short) {
+            new (storage_) String(text);
         } else {
-            new (storage_) Shared(std::move(other.shared()));
+            new (storage_) Shared(std::make_shared<const String>(text));
         }
+        mark_short_text(is_short);
+    }
+    void hold_text(String&& text) {
+        if (text.size() <= kShortString) return hold_text(std::string_view(text));
+        new (storage_) Shared(std::make_shared<const String>(std::move(text)));
+        mark_short_text(false);
     }
 
+    void adopt(const Variant& other) {
+        kind_ = other.kind_;
+        if (is_owning_kind()) [[unlikely]]
+            return share(other);
+        std::memcpy(storage_, other.storage_, sizeof(storage_));
+    }
+    void adopt(Variant&& other) {
+        kind_ = other.kind_;
+        if (is_owning_kind()) [[unlikely]]
+            return take(std::move(other));
+        std::memcpy(storage_, other.storage_, sizeof(storage_));
+    }
+    void share(const Variant& other);
+    void take(Variant&& other) noexcept;
+
+    // A short String lies in the local buffer of its `std::string` and frees nothing.
     void release() {
         if (owns_memory()) shared().~Shared();
     }
 
     alignas(Shared) std::byte storage_[sizeof(OptionalCFrame)];
+    static_assert(kTextForm < sizeof(OptionalCFrame) && alignof(String) <= alignof(Shared));
     Kind kind_;
 };
 

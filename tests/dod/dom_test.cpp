@@ -128,6 +128,34 @@ TEST(Properties, LetGoOfEveryPayloadThatTheyEverHeld) {
     }
 }
 
+TEST(Dom, HandsTheBlocksOfDestroyedInstancesOnWithoutSharingThemWithACopy) {
+    const auto part = [](Dom& dom, int index) {
+        const Id id = dom.insert("Part"_name, "part");
+        for (int i = 0; i < 5; ++i) dom.set(id, Name("p" + std::to_string(i)), index * 10 + i);
+        dom.set(id, "Name"_name, "a name longer than a short one " + std::to_string(index));
+        return id;
+    };
+    const auto expect_part = [](const Dom& dom, Id id, int index) {
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(dom.get(id).get_or(Name("p" + std::to_string(i)), -1), index * 10 + i);
+        EXPECT_EQ(dom.get(id).name, "a name longer than a short one " + std::to_string(index));
+    };
+    Dom dom;
+    for (int index = 0; index < 20; ++index) part(dom, index);
+    const Dom copy = dom;
+    for (Id id = 0; id < 20; ++id) dom.destroy(id);
+    for (int index = 20; index < 40; ++index) {
+        const Id id = part(dom, index);
+        dom.unset(id, "p2"_name);
+        dom.set(id, "p2"_name, index * 10 + 2);
+        expect_part(dom, id, index);
+    }
+    for (Id id = 0; id < 20; ++id) {
+        expect_part(copy, id, static_cast<int>(id));
+        EXPECT_TRUE(dom.get(id).properties.empty());
+    }
+}
+
 TEST(Dom, WalksAndDestroysAChainOfAnyDepth) {
     Dom dom;
     Id last = dom.insert("Folder"_name, "top");

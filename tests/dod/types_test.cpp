@@ -1,6 +1,7 @@
 #include "dod/types.h"
 
 #include <cmath>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,31 @@ TEST(Variant, CopiesShareWhatOwnsMemoryAndCompareByKind) {
     EXPECT_NE(Variant(1.0f), Variant(1.0));
     EXPECT_EQ(Variant("text").kind(), Kind::String);
     EXPECT_EQ(std::to_underlying(Variant(Ref{}).kind()), 23);
+}
+
+TEST(Variant, HoldsAStringOfAnyLengthThroughCopiesMovesAndOverwrites) {
+    // A short one lies inline, in the form that a string keeps without a block of its own.
+    EXPECT_GE(std::string().capacity(), Variant::kShortString);
+    for (const std::size_t length : {0, 1, 15, 16, 200}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'x');
+        // Shortened from a long one, so that a move would bring a heap block along.
+        std::string shortened(300, 'x');
+        shortened.resize(length);
+
+        Variant original = std::move(shortened);
+        const Variant copy = original;
+        Variant moved = std::move(original);
+        original = Variant(text + "y");
+        EXPECT_EQ(*copy.get_if<String>(), text);
+        EXPECT_EQ(moved.characters(), text);
+        EXPECT_EQ(moved, Variant(std::string_view(text)));
+        EXPECT_NE(moved, original);
+        EXPECT_EQ(original.characters(), text + "y");
+        moved = 1.5f;
+        EXPECT_EQ(moved, Variant(1.5f));
+        EXPECT_EQ(copy.owns_memory(), length > Variant::kShortString);
+    }
 }
 
 TEST(Color3, RoundsToBytesWhateverTheChannelsHold) {
