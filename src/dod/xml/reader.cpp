@@ -30,6 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> kPrologMarks[] = {
     {"<!", ">"},
 };
 
+constexpr std::string_view kRootTag = "ziduvo";
+
 auto malformed() {
     return base::fail(Error::xml("malformed xml"));
 }
@@ -39,10 +41,11 @@ class Reader {
 public:
     base::Result<dom::Dom, Error> read(std::string_view document) && {
         Tokenizer tokenizer(document);
-        for (const Token* token = &tokenizer.next(); token->kind != Token::Kind::End;
-             token = &tokenizer.next()) {
-            TRY(accept(*token));
-            if (token->kind == Token::Kind::EndTag && token->text == "ziduvo") break;
+        while (!(value_.is_open() && take_simple_value_parts(tokenizer))) {
+            const Token& token = tokenizer.next();
+            if (token.kind == Token::Kind::End) break;
+            TRY(accept(token));
+            if (token.kind == Token::Kind::EndTag && token.text == kRootTag) break;
         }
         while (!scopes_.empty()) close();
         make_unmade();
@@ -122,6 +125,27 @@ private:
         }
     }
 
+    /// Most of a property's element is leaves and end tags, which are taken here without tokens and mean
+    /// what their tokens would. Gives whether the document's root has ended.
+    bool take_simple_value_parts(Tokenizer& tokenizer) {
+        Tokenizer::Leaf leaf;
+        std::string_view end;
+        while (value_.is_open()) {
+            if (tokenizer.take_leaf(leaf)) {
+                value_.open(leaf.tag);
+                if (!leaf.text.empty()) value_.add_text(leaf.text);
+                close_in_value();
+                end = leaf.end;
+            } else if (!tokenizer.take_end_tag(end)) {
+                return false;
+            } else {
+                close_in_value();
+            }
+            if (end == kRootTag) return true;
+        }
+        return false;
+    }
+
     void close_in_value() {
         value_.close();
         if (value_.is_open()) return;
@@ -131,7 +155,7 @@ private:
 
     base::Result<Scope, Error> open(const Token& tag) {
         if (scopes_.empty()) {
-            const bool is_root = tag.text == "ziduvo" && !std::exchange(found_root_, true);
+            const bool is_root = tag.text == kRootTag && !std::exchange(found_root_, true);
             return Scope{is_root ? Role::Root : Role::Ignored};
         }
         Scope& outer = scopes_.back();

@@ -137,6 +137,54 @@ std::optional<std::string_view> Token::attribute(std::string_view name) const {
     return std::nullopt;
 }
 
+namespace {
+
+/// Where the ">" that ends a tag stands, counting from `from`, if nothing before it needs the full scan of a
+/// tag: no blank and no quote.
+std::size_t plain_tag_end(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (kTagStops.contains(text[at])) return text[at] == '>' ? at : kNowhere;
+    }
+    return kNowhere;
+}
+
+bool opens_a_tag(char c) {
+    return c != '/' && c != '!' && c != '?';
+}
+
+}  // namespace
+
+bool Tokenizer::take_leaf(Leaf& leaf) {
+    if (rest_.size() < 3 || rest_[0] != '<' || !opens_a_tag(rest_[1])) return false;
+    const std::size_t start_end = plain_tag_end(rest_, 1);
+    if (start_end == kNowhere) return false;
+    if (rest_[start_end - 1] == '/') {
+        leaf = {.tag = rest_.substr(1, start_end - 2)};
+        rest_.remove_prefix(start_end + 1);
+        return true;
+    }
+    const std::size_t text_size = find_byte(rest_.substr(start_end + 1), '<');
+    if (text_size == kNowhere) return false;
+    const std::size_t text_end = start_end + 1 + text_size;
+    if (text_end + 1 >= rest_.size() || rest_[text_end + 1] != '/') return false;
+    const std::size_t end_end = plain_tag_end(rest_, text_end + 2);
+    if (end_end == kNowhere) return false;
+    leaf = {.tag = rest_.substr(1, start_end - 1),
+            .text = rest_.substr(start_end + 1, text_end - start_end - 1),
+            .end = rest_.substr(text_end + 2, end_end - text_end - 2)};
+    rest_.remove_prefix(end_end + 1);
+    return true;
+}
+
+bool Tokenizer::take_end_tag(std::string_view& name) {
+    if (!rest_.starts_with("</")) return false;
+    const std::size_t end = plain_tag_end(rest_, 2);
+    if (end == kNowhere) return false;
+    name = rest_.substr(2, end - 2);
+    rest_.remove_prefix(end + 1);
+    return true;
+}
+
 const Token& Tokenizer::next() {
     constexpr Token::Kind kMalformed = Token::Kind::Malformed;
     while (!rest_.empty()) {

@@ -33,6 +33,24 @@ public:
     /// The next token, made in place of the one before. Reading should stop at `End` and at `Malformed`.
     const Token& next();
 
+    /// A start tag without attributes, character data and an end tag, which `next` would give as three
+    /// tokens, or an empty-element tag without attributes.
+    struct Leaf {
+        std::string_view tag;
+        /// As written, possibly empty.
+        std::string_view text;
+        /// The name in the end tag; empty for an empty-element tag.
+        std::string_view end;
+    };
+
+    /// Takes the next element in one step if it is a leaf without comments or sections inside. Otherwise
+    /// takes nothing and gives false.
+    bool take_leaf(Leaf& leaf);
+
+    /// Takes the next token in one step if it is an end tag without attributes, and gives its name.
+    /// Otherwise takes nothing and gives false.
+    bool take_end_tag(std::string_view& name);
+
 private:
     std::optional<std::string_view> take_between(std::string_view opening, std::string_view closing);
     bool skip_doctype();

@@ -28,6 +28,12 @@ TEST(XmlDocument, IsReadLenientlyUpToTheEndOfItsRoot) {
         {"<ziduvo><Meta><Item class='A'/></Meta><Item bare class='B&amp;&c'/></ziduvo></a><", "B&&c;"},
         {"<Item class='A'/><ziduvo/><ziduvo><Item class='B'/></ziduvo>", ""},
         {"<ziduvo><!DOCTYPE a [<!ENTITY e 'x'>]><?b?><Item class='&e;'/>", "&e;;"},
+        {"<ziduvo><Item class='A'><Properties><Vector3 name='P'><X>1</ziduvo></Vector3></Properties></Item>"
+         "<Item class='B'/>",
+         "A;"},
+        {"<ziduvo><Item class='A'><Properties><Vector3 name='P'></ziduvo></Vector3></Properties></Item>"
+         "<Item class='B'/>",
+         "A;"},
         {"<a><ziduvo/></a>", "not a ziduvo place or model"},
         {"<ziduvo></a></b>", "malformed xml"},
         {"<ziduvo><Item class='A>", "malformed xml"},
