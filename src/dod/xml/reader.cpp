@@ -41,7 +41,7 @@ class Reader {
 public:
     base::Result<dom::Dom, Error> read(std::string_view document) && {
         Tokenizer tokenizer(document);
-        while (!(value_.is_open() && take_simple_value_parts(tokenizer))) {
+        while (!TRY(take_simple_parts(tokenizer))) {
             const Token& token = tokenizer.next();
             if (token.kind == Token::Kind::End) break;
             TRY(accept(token));
@@ -76,6 +76,8 @@ private:
         std::string_view attributes;
         std::optional<Name> property;
         ValueReader read = nullptr;
+        /// The last start tag with this meaning as written; empty if there was none.
+        std::string_view markup;
     };
 
     /// An Item whose instance waits for its properties, so that it is made with them. Nothing else is made
@@ -125,25 +127,37 @@ private:
         }
     }
 
-    /// Most of a property's element is leaves and end tags, which are taken here without tokens and mean
-    /// what their tokens would. Gives whether the document's root has ended.
-    bool take_simple_value_parts(Tokenizer& tokenizer) {
+    /// Takes what needs no token, meaning what its tokens would: inside a Properties element its texts and
+    /// the tags met at the same place in the one before; inside a property's element its leaves, texts and
+    /// end tags. Gives whether the document's root has ended.
+    base::Result<bool, Error> take_simple_parts(Tokenizer& tokenizer) {
         Tokenizer::Leaf leaf;
-        std::string_view end;
-        while (value_.is_open()) {
-            if (tokenizer.take_leaf(leaf)) {
-                value_.open(leaf.tag);
-                if (!leaf.text.empty()) value_.add_text(leaf.text);
-                close_in_value();
-                end = leaf.end;
-            } else if (!tokenizer.take_end_tag(end)) {
-                return false;
+        std::string_view piece;
+        while (true) {
+            if (value_.is_open()) {
+                if (tokenizer.take_leaf(leaf)) {
+                    value_.open(leaf.tag);
+                    if (!leaf.text.empty()) value_.add_text(leaf.text);
+                    close_in_value();
+                    if (leaf.end == kRootTag) return true;
+                } else if (tokenizer.take_end_tag(piece)) {
+                    close_in_value();
+                    if (piece == kRootTag) return true;
+                } else if (tokenizer.take_text(piece)) {
+                    value_.add_text(piece);
+                } else {
+                    return false;
+                }
+            } else if (!scopes_.empty() && scopes_.back().role == Role::Properties) {
+                if (tokenizer.take_text(piece)) continue;
+                const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
+                if (known.markup.empty() || !tokenizer.take_markup(known.markup)) return false;
+                ++properties_seen_;
+                scopes_.push_back(TRY(open_property(known, *scopes_.back().id)));
             } else {
-                close_in_value();
+                return false;
             }
-            if (end == kRootTag) return true;
         }
-        return false;
     }
 
     void close_in_value() {
@@ -167,7 +181,7 @@ private:
                 }
                 [[fallthrough]];
             case Role::Root: return tag.text == "Item" ? open_item(tag, outer.id) : Scope{};
-            case Role::Properties: return open_property(tag, *outer.id);
+            case Role::Properties: return open_property(known_tag(tag), *outer.id);
             default: return Scope{};
         }
     }
@@ -211,13 +225,12 @@ private:
         return last_class_;
     }
 
-    base::Result<Scope, Error> open_property(const Token& tag, Id owner) {
-        const KnownTag& known = known_tag(tag);
+    base::Result<Scope, Error> open_property(const KnownTag& known, Id owner) {
         if (!known.property || !known.read) return Scope{};
         TRY(values_.spend(1));
         property_ = *known.property;
         read_value_ = known.read;
-        value_.open(tag.text);
+        value_.open(known.tag);
         return Scope{.role = Role::Value, .id = owner};
     }
 
@@ -225,12 +238,14 @@ private:
     /// element keeps what the last tag there meant, and only a tag that differs from it is read afresh.
     const KnownTag& known_tag(const Token& tag) {
         KnownTag& known = known_tags_[properties_seen_++ % known_tags_.size()];
-        if (known.tag == tag.text && known.attributes == tag.attributes) return known;
-        const auto name = tag.attribute("name");
-        known = {.tag = tag.text,
-                 .attributes = tag.attributes,
-                 .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
-                 .read = value_reader(tag.text)};
+        if (known.tag != tag.text || known.attributes != tag.attributes) {
+            const auto name = tag.attribute("name");
+            known = {.tag = tag.text,
+                     .attributes = tag.attributes,
+                     .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
+                     .read = value_reader(tag.text)};
+        }
+        if (tag.kind == Token::Kind::StartTag) known.markup = tag.markup;
         return known;
     }
 

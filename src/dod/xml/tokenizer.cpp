@@ -185,6 +185,19 @@ bool Tokenizer::take_end_tag(std::string_view& name) {
     return true;
 }
 
+bool Tokenizer::take_text(std::string_view& text) {
+    if (rest_.empty() || rest_.front() == '<') return false;
+    text = rest_.substr(0, find_byte(rest_, '<'));
+    rest_.remove_prefix(text.size());
+    return true;
+}
+
+bool Tokenizer::take_markup(std::string_view markup) {
+    if (!rest_.starts_with(markup)) return false;
+    rest_.remove_prefix(markup.size());
+    return true;
+}
+
 const Token& Tokenizer::next() {
     constexpr Token::Kind kMalformed = Token::Kind::Malformed;
     while (!rest_.empty()) {
@@ -207,10 +220,12 @@ const Token& Tokenizer::next() {
 
 // The reader takes the token by reference, field by field, so that nothing is copied as a whole right after
 // its fields were stored one by one.
-const Token& Tokenizer::found(Token::Kind kind, std::string_view text, std::string_view attributes) {
+const Token& Tokenizer::found(Token::Kind kind, std::string_view text, std::string_view attributes,
+                              std::string_view markup) {
     token_.kind = kind;
     token_.text = text;
     token_.attributes = attributes;
+    token_.markup = markup;
     return token_;
 }
 
@@ -246,6 +261,7 @@ const Token& Tokenizer::text() {
 const Token& Tokenizer::tag() {
     const auto [end, first_blank] = find_tag_end(rest_);
     if (end == kNowhere) return found(Token::Kind::Malformed);
+    const std::string_view markup = rest_.substr(0, end + 1);
     std::string_view inside = rest_.substr(1, end - 1);
     rest_.remove_prefix(end + 1);
 
@@ -261,10 +277,10 @@ const Token& Tokenizer::tag() {
     }
     if (!first_blank) {
         const std::string_view name = take_word(inside);
-        return found(kind, name, inside);
+        return found(kind, name, inside, markup);
     }
     const std::size_t name_size = std::min(*first_blank - std::min(*first_blank, skipped), inside.size());
-    return found(kind, inside.substr(0, name_size), inside.substr(name_size));
+    return found(kind, inside.substr(0, name_size), inside.substr(name_size), markup);
 }
 
 void append_decoded(std::string& out, std::string_view text) {

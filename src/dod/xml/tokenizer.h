@@ -16,6 +16,8 @@ struct Token {
     std::string_view text = {};
     /// What follows the name in a start tag or an empty-element tag.
     std::string_view attributes = {};
+    /// A tag as written, from its "<" to its ">". The same bytes at another place make the same token.
+    std::string_view markup = {};
 
     /// The value of the first well-formed attribute of this name, as written.
     std::optional<std::string_view> attribute(std::string_view name) const;
@@ -51,12 +53,21 @@ public:
     /// Otherwise takes nothing and gives false.
     bool take_end_tag(std::string_view& name);
 
+    /// Takes the next token if it is character data, and gives it as written. Otherwise takes nothing and
+    /// gives false.
+    bool take_text(std::string_view& text);
+
+    /// Takes a tag written as these bytes, the `markup` of a token met before, if the document goes on with
+    /// them. Otherwise takes nothing and gives false.
+    bool take_markup(std::string_view markup);
+
 private:
     std::optional<std::string_view> take_between(std::string_view opening, std::string_view closing);
     bool skip_doctype();
     const Token& text();
     const Token& tag();
-    const Token& found(Token::Kind kind, std::string_view text = {}, std::string_view attributes = {});
+    const Token& found(Token::Kind kind, std::string_view text = {}, std::string_view attributes = {},
+                       std::string_view markup = {});
 
     std::string_view rest_;
     Token token_;

@@ -68,6 +68,34 @@ TEST(XmlDocument, RefsResolveOnceEveryItemIsKnown) {
     EXPECT_EQ(dom.get(1).name, "B");
 }
 
+TEST(XmlDocument, PropertiesMeanTheSameWhetherOrNotTheItemBeforeListedThemAlike) {
+    const dom::Dom dom = from_bytes(base::as_bytes(R"(<ziduvo>
+        <Item><Properties>
+            <float name="a">1</float> <int name="b">2</int><float name="c">3</float>
+        </Properties></Item>
+        <Item><Properties>
+            <float name="a">4</float><!----><float name="b">5</float> <float name="c"/><float name="d">6</float>
+        </Properties></Item>
+        <Item><Properties>
+            <float name="a" >7</float><int name="b">8</int><float name="c">9</float>
+        </Properties></Item>
+        <Item><Properties>
+            <float name="a">10</float>text<float name="b">11</float><float name="c">12</float>
+        </Properties></Item>
+    </ziduvo>)"))
+                             .value();
+    const auto values = [&](Id id) {
+        const dom::Instance& item = dom.get(id);
+        return std::tuple(*item.get("a"_name), *item.get("b"_name), *item.get("c"_name));
+    };
+    using types::Variant;
+    EXPECT_EQ(values(0), std::tuple(Variant(1.0f), Variant(2), Variant(3.0f)));
+    EXPECT_EQ(values(1), std::tuple(Variant(4.0f), Variant(5.0f), Variant(0.0f)));
+    EXPECT_THAT(dom.get(1).get("d"_name), testing::Pointee(Variant(6.0f)));
+    EXPECT_EQ(values(2), std::tuple(Variant(7.0f), Variant(8), Variant(9.0f)));
+    EXPECT_EQ(values(3), std::tuple(Variant(10.0f), Variant(11.0f), Variant(12.0f)));
+}
+
 TEST(XmlDocument, MayNotHoldTooManyInstances) {
     std::string document = "<ziduvo>";
     for (std::uint32_t count = 0; count <= kMaxInstances; ++count) document += "<Item/>";
