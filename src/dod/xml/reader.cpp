@@ -153,7 +153,12 @@ private:
                 const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
                 if (known.markup.empty() || !tokenizer.take_markup(known.markup)) return false;
                 ++properties_seen_;
-                scopes_.push_back(TRY(open_property(known, *scopes_.back().id)));
+                const std::optional<Id> owner = scopes_.back().id;
+                // Field by field in place: a scope built aside and copied whole would be read back wider
+                // than it was just written.
+                Scope& scope = scopes_.emplace_back();
+                scope.role = TRY(open_property(known));
+                scope.id = owner;
             } else {
                 return false;
             }
@@ -181,7 +186,7 @@ private:
                 }
                 [[fallthrough]];
             case Role::Root: return tag.text == "Item" ? open_item(tag, outer.id) : Scope{};
-            case Role::Properties: return open_property(known_tag(tag), *outer.id);
+            case Role::Properties: return Scope{.role = TRY(open_property(known_tag(tag))), .id = outer.id};
             default: return Scope{};
         }
     }
@@ -225,13 +230,14 @@ private:
         return last_class_;
     }
 
-    base::Result<Scope, Error> open_property(const KnownTag& known, Id owner) {
-        if (!known.property || !known.read) return Scope{};
+    /// The role of a property's element: the value of an instance's property, or ignored.
+    base::Result<Role, Error> open_property(const KnownTag& known) {
+        if (!known.property || !known.read) return Role::Ignored;
         TRY(values_.spend(1));
         property_ = *known.property;
         read_value_ = known.read;
         value_.open(known.tag);
-        return Scope{.role = Role::Value, .id = owner};
+        return Role::Value;
     }
 
     /// Instances of a class list their properties alike, so each place among the tags of a Properties
