@@ -80,6 +80,13 @@ private:
         std::string_view markup;
     };
 
+    /// A value that a reader makes straight into the place that it initialises.
+    struct Made {
+        ValueReader read;
+        Element element;
+        operator types::Variant() const { return read(element); }
+    };
+
     /// An Item whose instance waits for its properties, so that it is made with them. Nothing else is made
     /// first, so its id is known.
     struct Unmade {
@@ -275,14 +282,15 @@ private:
 
     void close_property(Id owner) {
         const Element element = value_.element();
-        types::Variant value = read_value_(element);
+        // The reader makes the value in its place: a value made aside and copied would be read back wider
+        // than it was just written.
+        types::Variant& value = properties_.emplace_back(property_, Made{read_value_, element}).value;
         if (const auto* number = value.get_if<std::int32_t>();
             number && vazozidoda::is_a_vazoz_colour(property_.text())) {
             value = types::VazozIdoda{base::saturate<std::uint32_t>(*number)};
         } else if (value.is<types::Ref>() && !element.text().empty() && element.text() != kNullReferent) {
             pending_.push_back({owner, property_, std::string(element.text())});
         }
-        properties_.push_back({property_, std::move(value)});
     }
 
     void resolve_refs() {
