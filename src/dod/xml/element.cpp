@@ -111,6 +111,19 @@ void ElementBuilder::close() {
     open_.pop_back();
 }
 
+void ElementBuilder::add_leaf(std::string_view tag, std::string_view written) {
+    if (find_byte(written, '&') != std::string_view::npos) {
+        open(tag);
+        add_text(written);
+        close();
+        return;
+    }
+    Node& node = nodes_.emplace_back();
+    node.tag = tag;
+    node.key = key_of(tag);
+    node.text = written;
+}
+
 std::string& ElementBuilder::copy_of_text() {
     const std::size_t at = open_.back();
     if (copies_.empty() || copies_.back().first != at) copies_.emplace_back(at, nodes_[at].text);

@@ -78,6 +78,9 @@ public:
     /// Ends the innermost open element.
     void close();
 
+    /// `open`, `add_text` and `close` in one step, for a child without children of its own.
+    void add_leaf(std::string_view tag, std::string_view written);
+
     /// The outermost element, from its end until the next `open`.
     Element element() const { return Element(nodes_); }
 

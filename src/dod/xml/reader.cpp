@@ -143,9 +143,8 @@ private:
         while (true) {
             if (value_.is_open()) {
                 if (tokenizer.take_leaf(leaf)) {
-                    value_.open(leaf.tag);
-                    if (!leaf.text.empty()) value_.add_text(leaf.text);
-                    close_in_value();
+                    // Inside a property's element, so the leaf is never the outermost element.
+                    value_.add_leaf(leaf.tag, leaf.text);
                     if (leaf.end == kRootTag) return true;
                 } else if (tokenizer.take_end_tag(piece)) {
                     close_in_value();
