@@ -46,7 +46,8 @@ public:
     /// `number` for each of these distinct tags in one pass over the children, with `numbers` holding the
     /// fallbacks. Children written in the order of the tags are each matched at the first look.
     template <std::size_t Count>
-    void read_numbers(const std::array<std::string_view, Count>& tags, std::array<float, Count>& numbers) const {
+    void read_numbers(const std::array<std::string_view, Count>& tags,
+                      std::array<float, Count>& numbers) const {
         static_assert(Count <= kMostTags);
         read_numbers(tags.data(), numbers.data(), Count);
     }
