@@ -81,7 +81,9 @@ std::optional<Float> parse_short(std::string_view text) {
     if (text.size() == std::size_t{has_point} || text.size() - has_point > kMostDigits) return std::nullopt;
     if (fraction > kExactPowers<Float> || digits > std::uint64_t{1} << std::numeric_limits<Float>::digits)
         return std::nullopt;
-    return static_cast<Float>(digits) / kPowers[fraction];
+    // Most numbers of a file are whole, and dividing by one changes nothing.
+    const auto whole = static_cast<Float>(digits);
+    return fraction == 0 ? whole : whole / kPowers[fraction];
 }
 
 template <class Float>
