@@ -148,6 +148,11 @@ std::size_t plain_tag_end(std::string_view text, std::size_t from) {
     return kNowhere;
 }
 
+/// The bytes of `text` from `from` up to `to`, which callers have found inside it, so nothing is checked.
+std::string_view between(std::string_view text, std::size_t from, std::size_t to) {
+    return {text.data() + from, to - from};
+}
+
 bool opens_a_tag(char c) {
     return c != '/' && c != '!' && c != '?';
 }
@@ -159,19 +164,19 @@ bool Tokenizer::take_leaf(Leaf& leaf) {
     const std::size_t start_end = plain_tag_end(rest_, 1);
     if (start_end == kNowhere) return false;
     if (rest_[start_end - 1] == '/') {
-        leaf = {.tag = rest_.substr(1, start_end - 2)};
+        leaf = {.tag = between(rest_, 1, start_end - 1)};
         rest_.remove_prefix(start_end + 1);
         return true;
     }
-    const std::size_t text_size = find_byte(rest_.substr(start_end + 1), '<');
+    const std::size_t text_size = find_byte(between(rest_, start_end + 1, rest_.size()), '<');
     if (text_size == kNowhere) return false;
     const std::size_t text_end = start_end + 1 + text_size;
     if (text_end + 1 >= rest_.size() || rest_[text_end + 1] != '/') return false;
     const std::size_t end_end = plain_tag_end(rest_, text_end + 2);
     if (end_end == kNowhere) return false;
-    leaf = {.tag = rest_.substr(1, start_end - 1),
-            .text = rest_.substr(start_end + 1, text_end - start_end - 1),
-            .end = rest_.substr(text_end + 2, end_end - text_end - 2)};
+    leaf = {.tag = between(rest_, 1, start_end),
+            .text = between(rest_, start_end + 1, text_end),
+            .end = between(rest_, text_end + 2, end_end)};
     rest_.remove_prefix(end_end + 1);
     return true;
 }
@@ -180,14 +185,14 @@ bool Tokenizer::take_end_tag(std::string_view& name) {
     if (!rest_.starts_with("</")) return false;
     const std::size_t end = plain_tag_end(rest_, 2);
     if (end == kNowhere) return false;
-    name = rest_.substr(2, end - 2);
+    name = between(rest_, 2, end);
     rest_.remove_prefix(end + 1);
     return true;
 }
 
 bool Tokenizer::take_text(std::string_view& text) {
     if (rest_.empty() || rest_.front() == '<') return false;
-    text = rest_.substr(0, find_byte(rest_, '<'));
+    text = between(rest_, 0, std::min(find_byte(rest_, '<'), rest_.size()));
     rest_.remove_prefix(text.size());
     return true;
 }
