@@ -35,8 +35,8 @@ public:
     /// The next token, made in place of the one before. Reading should stop at `End` and at `Malformed`.
     const Token& next();
 
-    /// A start tag without attributes, character data and an end tag, which `next` would give as three
-    /// tokens, or an empty-element tag without attributes.
+    /// A start tag, character data and an end tag, which `next` would give as three tokens, or an
+    /// empty-element tag; no tag holds a blank or a quote.
     struct Leaf {
         std::string_view tag;
         /// As written, possibly empty.
@@ -49,7 +49,7 @@ public:
     /// takes nothing and gives false.
     bool take_leaf(Leaf& leaf);
 
-    /// Takes the next token in one step if it is an end tag without attributes, and gives its name.
+    /// Takes the next token in one step if it is an end tag with no blank or quote, and gives its name.
     /// Otherwise takes nothing and gives false.
     bool take_end_tag(std::string_view& name);
 
