@@ -1,6 +1,7 @@
 #include "base/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -41,11 +42,56 @@ std::optional<Float> parse_unsigned(std::string_view text) {
     return value;
 }
 
+/// The largest power of ten that `Float` holds exactly.
+template <class Float>
+constexpr int kExactPowers = std::numeric_limits<Float>::digits == 24 ? 10 : 22;
+
+/// Digits with at most one point and no exponent, when the digits make an integer that `Float` holds
+/// exactly and the point stands few enough places from the end that the power of ten is exact too. One
+/// division of exact operands is then rounded once, to the same number as the full reading gives. Nothing
+/// for anything else, including texts that are not numbers.
+template <class Float>
+std::optional<Float> parse_short(std::string_view text) {
+    static constexpr auto kPowers = [] {
+        std::array<Float, kExactPowers<Float> + 1> powers{};
+        Float power = 1;
+        for (Float& entry : powers) {
+            entry = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    // More digits than this could overflow the integer, and could not be exact anyway.
+    constexpr std::size_t kMostDigits = 19;
+    if (text.empty() || text.size() > kMostDigits + 1) return std::nullopt;
+    std::uint64_t digits = 0;
+    std::size_t point = text.size();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto digit = static_cast<unsigned>(text[at] - '0');
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+        } else if (text[at] == '.' && point == text.size()) {
+            point = at;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool has_point = point < text.size();
+    const std::size_t fraction = has_point ? text.size() - point - 1 : 0;
+    if (text.size() == std::size_t{has_point} || text.size() - has_point > kMostDigits) return std::nullopt;
+    if (fraction > kExactPowers<Float> || digits > std::uint64_t{1} << std::numeric_limits<Float>::digits)
+        return std::nullopt;
+    // Most numbers of a file are whole, and dividing by one changes nothing.
+    const auto whole = static_cast<Float>(digits);
+    return fraction == 0 ? whole : whole / kPowers[fraction];
+}
+
 template <class Float>
 std::optional<Float> parse(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
-    const auto value = parse_unsigned<Float>(text);
+    auto value = parse_short<Float>(text);
+    if (!value) value = parse_unsigned<Float>(text);
     return value && negative ? -*value : value;
 }
 

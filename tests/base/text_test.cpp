@@ -1,7 +1,12 @@
 #include "base/text.h"
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -66,6 +71,61 @@ TEST(NumberText, ReadsOnlyDecimalNumbers) {
     EXPECT_EQ(parse_integer<std::uint8_t>("+255"), 255);
     for (const auto text : {"256", "-0", "+-1", "1.0", ""})
         EXPECT_FALSE(parse_integer<std::uint8_t>(text)) << text;
+}
+
+/// What the standard library reads from `text`, a decimal without a sign, with the sign put back.
+template <class Float>
+Float read_by_the_library(std::string_view text, bool negative) {
+    Float value{};
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return negative ? -value : value;
+}
+
+/// Bit for bit, since a sign or the last place is what a wrong rounding would change.
+void expect_read_as_the_library_does(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    const auto read_float = parse_float(text);
+    const auto read_double = parse_double(text);
+    ASSERT_TRUE(read_float && read_double) << text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*read_float),
+              std::bit_cast<std::uint32_t>(read_by_the_library<float>(digits, negative)))
+        << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*read_double),
+              std::bit_cast<std::uint64_t>(read_by_the_library<double>(digits, negative)))
+        << text;
+}
+
+TEST(NumberText, RoundsShortDecimalsAsTheFullReadingDoes) {
+    // Around the largest exact integers and powers of ten, where a shortcut would stop being exact.
+    constexpr std::string_view kShort[] = {
+        "0",    "-0",   "-0.0",     "5.",       ".5",       "0.1",      "0.6",       "1.2",
+        "-0.8", "0.25", "16777215", "16777216", "16777217", "16777219", "1677721.7", "3.4028235"};
+    constexpr std::string_view kLong[] = {"0.0000000001",
+                                          "0.00000000001",
+                                          "1.0000000001",
+                                          "9007199254740991",
+                                          "9007199254740992",
+                                          "9007199254740993",
+                                          "0.0000000000000000000001",
+                                          "0.00000000000000000000001",
+                                          "1234567890123456789",
+                                          "12345678901234567890",
+                                          "00000000000000000000000000001"};
+    std::ranges::for_each(kShort, expect_read_as_the_library_does);
+    std::ranges::for_each(kLong, expect_read_as_the_library_does);
+    std::mt19937_64 random(16);
+    for (int trial = 0; trial < 200'000; ++trial) {
+        std::string text = std::to_string(random() >> (random() % 64));
+        const std::size_t point = random() % (text.size() + 1);
+        if (random() % 4 != 0) text.insert(point, ".");
+        if (random() % 2 == 0) text.insert(0, "-");
+        expect_read_as_the_library_does(text);
+    }
+    for (const auto text : {"1.2.3"sv, "1-2"sv, "--1"sv, "1 "sv, "١"sv}) {
+        EXPECT_EQ(parse_float(text), std::nullopt) << text;
+        EXPECT_EQ(parse_double(text), std::nullopt) << text;
+    }
 }
 
 TEST(NumberText, WritesTheShortestDigitsWithoutAnExponent) {

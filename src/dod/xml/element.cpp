@@ -1,6 +1,7 @@
 #include "dod/xml/element.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/text.h"
@@ -49,6 +50,27 @@ float Element::number(std::string_view tag, float fallback) const {
     return base::parse_float(child(tag).text()).value_or(fallback);
 }
 
+void Element::read_numbers(const std::string_view* tags, float* numbers, std::size_t count) const {
+    std::array<std::uint64_t, kMostTags> keys;
+    for (std::size_t at = 0; at < count; ++at) keys[at] = key_of(tags[at]);
+    std::array<bool, kMostTags> done{};
+    std::size_t expected = 0;
+    for (std::size_t at = 1; at < nodes_.size(); at += 1 + nodes_[at].descendants) {
+        const Node& node = nodes_[at];
+        for (std::size_t look = 0; look < count; ++look) {
+            const std::size_t entry = expected + look < count ? expected + look : expected + look - count;
+            if (node.key != keys[entry] || (tags[entry].size() > kKeyBytes && node.tag != tags[entry]))
+                continue;
+            if (!std::exchange(done[entry], true)) {
+                const Element child(nodes_.subspan(at, 1 + node.descendants));
+                numbers[entry] = base::parse_float(child.text()).value_or(numbers[entry]);
+            }
+            expected = entry + 1 < count ? entry + 1 : 0;
+            break;
+        }
+    }
+}
+
 void ElementBuilder::open(std::string_view tag) {
     if (!is_open()) {
         nodes_.clear();
@@ -87,6 +109,19 @@ void ElementBuilder::add_cdata(std::string_view content) {
 void ElementBuilder::close() {
     nodes_[open_.back()].descendants = nodes_.size() - 1 - open_.back();
     open_.pop_back();
+}
+
+void ElementBuilder::add_leaf(std::string_view tag, std::string_view written) {
+    if (find_byte(written, '&') != std::string_view::npos) {
+        open(tag);
+        add_text(written);
+        close();
+        return;
+    }
+    Node& node = nodes_.emplace_back();
+    node.tag = tag;
+    node.key = key_of(tag);
+    node.text = written;
 }
 
 std::string& ElementBuilder::copy_of_text() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -42,7 +43,20 @@ public:
     /// The text of a child as a number; `fallback` when it is missing or unreadable.
     float number(std::string_view tag, float fallback = 0) const;
 
+    /// `number` for each of these distinct tags in one pass over the children, with `numbers` holding the
+    /// fallbacks. Children written in the order of the tags are each matched at the first look.
+    template <std::size_t Count>
+    void read_numbers(const std::array<std::string_view, Count>& tags,
+                      std::array<float, Count>& numbers) const {
+        static_assert(Count <= kMostTags);
+        read_numbers(tags.data(), numbers.data(), Count);
+    }
+
 private:
+    static constexpr std::size_t kMostTags = 16;
+
+    void read_numbers(const std::string_view* tags, float* numbers, std::size_t count) const;
+
     std::span<const Node> nodes_;
 };
 
@@ -64,6 +78,9 @@ public:
 
     /// Ends the innermost open element.
     void close();
+
+    /// `open`, `add_text` and `close` in one step, for a child without children of its own.
+    void add_leaf(std::string_view tag, std::string_view written);
 
     /// The outermost element, from its end until the next `open`.
     Element element() const { return Element(nodes_); }

@@ -30,6 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> kPrologMarks[] = {
     {"<!", ">"},
 };
 
+constexpr std::string_view kRootTag = "ziduvo";
+
 auto malformed() {
     return base::fail(Error::xml("malformed xml"));
 }
@@ -39,10 +41,11 @@ class Reader {
 public:
     base::Result<dom::Dom, Error> read(std::string_view document) && {
         Tokenizer tokenizer(document);
-        for (const Token* token = &tokenizer.next(); token->kind != Token::Kind::End;
-             token = &tokenizer.next()) {
-            TRY(accept(*token));
-            if (token->kind == Token::Kind::EndTag && token->text == "ziduvo") break;
+        while (!TRY(take_simple_parts(tokenizer))) {
+            const Token& token = tokenizer.next();
+            if (token.kind == Token::Kind::End) break;
+            TRY(accept(token));
+            if (token.kind == Token::Kind::EndTag && token.text == kRootTag) break;
         }
         while (!scopes_.empty()) close();
         make_unmade();
@@ -73,6 +76,15 @@ private:
         std::string_view attributes;
         std::optional<Name> property;
         ValueReader read = nullptr;
+        /// The last start tag with this meaning as written; empty if there was none.
+        std::string_view markup;
+    };
+
+    /// A value that a reader makes straight into the place that it initialises.
+    struct Made {
+        ValueReader read;
+        Element element;
+        operator types::Variant() const { return read(element); }
     };
 
     /// An Item whose instance waits for its properties, so that it is made with them. Nothing else is made
@@ -122,6 +134,43 @@ private:
         }
     }
 
+    /// Takes what needs no token, meaning what its tokens would: inside a Properties element its texts and
+    /// the tags met at the same place in the one before; inside a property's element its leaves, texts and
+    /// end tags. Gives whether the document's root has ended.
+    base::Result<bool, Error> take_simple_parts(Tokenizer& tokenizer) {
+        Tokenizer::Leaf leaf;
+        std::string_view piece;
+        while (true) {
+            if (value_.is_open()) {
+                if (tokenizer.take_leaf(leaf)) {
+                    // Inside a property's element, so the leaf is never the outermost element.
+                    value_.add_leaf(leaf.tag, leaf.text);
+                    if (leaf.end == kRootTag) return true;
+                } else if (tokenizer.take_end_tag(piece)) {
+                    close_in_value();
+                    if (piece == kRootTag) return true;
+                } else if (tokenizer.take_text(piece)) {
+                    value_.add_text(piece);
+                } else {
+                    return false;
+                }
+            } else if (!scopes_.empty() && scopes_.back().role == Role::Properties) {
+                if (tokenizer.take_text(piece)) continue;
+                const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
+                if (known.markup.empty() || !tokenizer.take_markup(known.markup)) return false;
+                ++properties_seen_;
+                const std::optional<Id> owner = scopes_.back().id;
+                // Field by field in place: a scope built aside and copied whole would be read back wider
+                // than it was just written.
+                Scope& scope = scopes_.emplace_back();
+                scope.role = TRY(open_property(known));
+                scope.id = owner;
+            } else {
+                return false;
+            }
+        }
+    }
+
     void close_in_value() {
         value_.close();
         if (value_.is_open()) return;
@@ -131,7 +180,7 @@ private:
 
     base::Result<Scope, Error> open(const Token& tag) {
         if (scopes_.empty()) {
-            const bool is_root = tag.text == "ziduvo" && !std::exchange(found_root_, true);
+            const bool is_root = tag.text == kRootTag && !std::exchange(found_root_, true);
             return Scope{is_root ? Role::Root : Role::Ignored};
         }
         Scope& outer = scopes_.back();
@@ -143,7 +192,7 @@ private:
                 }
                 [[fallthrough]];
             case Role::Root: return tag.text == "Item" ? open_item(tag, outer.id) : Scope{};
-            case Role::Properties: return open_property(tag, *outer.id);
+            case Role::Properties: return Scope{.role = TRY(open_property(known_tag(tag))), .id = outer.id};
             default: return Scope{};
         }
     }
@@ -187,26 +236,28 @@ private:
         return last_class_;
     }
 
-    base::Result<Scope, Error> open_property(const Token& tag, Id owner) {
-        const KnownTag& known = known_tag(tag);
-        if (!known.property || !known.read) return Scope{};
+    /// The role of a property's element: the value of an instance's property, or ignored.
+    base::Result<Role, Error> open_property(const KnownTag& known) {
+        if (!known.property || !known.read) return Role::Ignored;
         TRY(values_.spend(1));
         property_ = *known.property;
         read_value_ = known.read;
-        value_.open(tag.text);
-        return Scope{.role = Role::Value, .id = owner};
+        value_.open(known.tag);
+        return Role::Value;
     }
 
     /// Instances of a class list their properties alike, so each place among the tags of a Properties
     /// element keeps what the last tag there meant, and only a tag that differs from it is read afresh.
     const KnownTag& known_tag(const Token& tag) {
         KnownTag& known = known_tags_[properties_seen_++ % known_tags_.size()];
-        if (known.tag == tag.text && known.attributes == tag.attributes) return known;
-        const auto name = tag.attribute("name");
-        known = {.tag = tag.text,
-                 .attributes = tag.attributes,
-                 .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
-                 .read = value_reader(tag.text)};
+        if (known.tag != tag.text || known.attributes != tag.attributes) {
+            const auto name = tag.attribute("name");
+            known = {.tag = tag.text,
+                     .attributes = tag.attributes,
+                     .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
+                     .read = value_reader(tag.text)};
+        }
+        if (tag.kind == Token::Kind::StartTag) known.markup = tag.markup;
         return known;
     }
 
@@ -230,14 +281,15 @@ private:
 
     void close_property(Id owner) {
         const Element element = value_.element();
-        types::Variant value = read_value_(element);
+        // The reader makes the value in its place: a value made aside and copied would be read back wider
+        // than it was just written.
+        types::Variant& value = properties_.emplace_back(property_, Made{read_value_, element}).value;
         if (const auto* number = value.get_if<std::int32_t>();
             number && vazozidoda::is_a_vazoz_colour(property_.text())) {
             value = types::VazozIdoda{base::saturate<std::uint32_t>(*number)};
         } else if (value.is<types::Ref>() && !element.text().empty() && element.text() != kNullReferent) {
             pending_.push_back({owner, property_, std::string(element.text())});
         }
-        properties_.push_back({property_, std::move(value)});
     }
 
     void resolve_refs() {

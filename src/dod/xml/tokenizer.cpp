@@ -137,6 +137,72 @@ std::optional<std::string_view> Token::attribute(std::string_view name) const {
     return std::nullopt;
 }
 
+namespace {
+
+/// Where the ">" that ends a tag stands, counting from `from`, if nothing before it needs the full scan of a
+/// tag: no blank and no quote.
+std::size_t plain_tag_end(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (kTagStops.contains(text[at])) return text[at] == '>' ? at : kNowhere;
+    }
+    return kNowhere;
+}
+
+/// The bytes of `text` from `from` up to `to`, which callers have found inside it, so nothing is checked.
+std::string_view between(std::string_view text, std::size_t from, std::size_t to) {
+    return {text.data() + from, to - from};
+}
+
+bool opens_a_tag(char c) {
+    return c != '/' && c != '!' && c != '?';
+}
+
+}  // namespace
+
+bool Tokenizer::take_leaf(Leaf& leaf) {
+    if (rest_.size() < 3 || rest_[0] != '<' || !opens_a_tag(rest_[1])) return false;
+    const std::size_t start_end = plain_tag_end(rest_, 1);
+    if (start_end == kNowhere) return false;
+    if (rest_[start_end - 1] == '/') {
+        leaf = {.tag = between(rest_, 1, start_end - 1)};
+        rest_.remove_prefix(start_end + 1);
+        return true;
+    }
+    const std::size_t text_size = find_byte(between(rest_, start_end + 1, rest_.size()), '<');
+    if (text_size == kNowhere) return false;
+    const std::size_t text_end = start_end + 1 + text_size;
+    if (text_end + 1 >= rest_.size() || rest_[text_end + 1] != '/') return false;
+    const std::size_t end_end = plain_tag_end(rest_, text_end + 2);
+    if (end_end == kNowhere) return false;
+    leaf = {.tag = between(rest_, 1, start_end),
+            .text = between(rest_, start_end + 1, text_end),
+            .end = between(rest_, text_end + 2, end_end)};
+    rest_.remove_prefix(end_end + 1);
+    return true;
+}
+
+bool Tokenizer::take_end_tag(std::string_view& name) {
+    if (!rest_.starts_with("</")) return false;
+    const std::size_t end = plain_tag_end(rest_, 2);
+    if (end == kNowhere) return false;
+    name = between(rest_, 2, end);
+    rest_.remove_prefix(end + 1);
+    return true;
+}
+
+bool Tokenizer::take_text(std::string_view& text) {
+    if (rest_.empty() || rest_.front() == '<') return false;
+    text = between(rest_, 0, std::min(find_byte(rest_, '<'), rest_.size()));
+    rest_.remove_prefix(text.size());
+    return true;
+}
+
+bool Tokenizer::take_markup(std::string_view markup) {
+    if (!rest_.starts_with(markup)) return false;
+    rest_.remove_prefix(markup.size());
+    return true;
+}
+
 const Token& Tokenizer::next() {
     constexpr Token::Kind kMalformed = Token::Kind::Malformed;
     while (!rest_.empty()) {
@@ -159,10 +225,12 @@ const Token& Tokenizer::next() {
 
 // The reader takes the token by reference, field by field, so that nothing is copied as a whole right after
 // its fields were stored one by one.
-const Token& Tokenizer::found(Token::Kind kind, std::string_view text, std::string_view attributes) {
+const Token& Tokenizer::found(Token::Kind kind, std::string_view text, std::string_view attributes,
+                              std::string_view markup) {
     token_.kind = kind;
     token_.text = text;
     token_.attributes = attributes;
+    token_.markup = markup;
     return token_;
 }
 
@@ -198,6 +266,7 @@ const Token& Tokenizer::text() {
 const Token& Tokenizer::tag() {
     const auto [end, first_blank] = find_tag_end(rest_);
     if (end == kNowhere) return found(Token::Kind::Malformed);
+    const std::string_view markup = rest_.substr(0, end + 1);
     std::string_view inside = rest_.substr(1, end - 1);
     rest_.remove_prefix(end + 1);
 
@@ -213,10 +282,10 @@ const Token& Tokenizer::tag() {
     }
     if (!first_blank) {
         const std::string_view name = take_word(inside);
-        return found(kind, name, inside);
+        return found(kind, name, inside, markup);
     }
     const std::size_t name_size = std::min(*first_blank - std::min(*first_blank, skipped), inside.size());
-    return found(kind, inside.substr(0, name_size), inside.substr(name_size));
+    return found(kind, inside.substr(0, name_size), inside.substr(name_size), markup);
 }
 
 void append_decoded(std::string& out, std::string_view text) {

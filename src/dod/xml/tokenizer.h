@@ -16,6 +16,8 @@ struct Token {
     std::string_view text = {};
     /// What follows the name in a start tag or an empty-element tag.
     std::string_view attributes = {};
+    /// A tag as written, from its "<" to its ">". The same bytes at another place make the same token.
+    std::string_view markup = {};
 
     /// The value of the first well-formed attribute of this name, as written.
     std::optional<std::string_view> attribute(std::string_view name) const;
@@ -33,12 +35,39 @@ public:
     /// The next token, made in place of the one before. Reading should stop at `End` and at `Malformed`.
     const Token& next();
 
+    /// A start tag, character data and an end tag, which `next` would give as three tokens, or an
+    /// empty-element tag; no tag holds a blank or a quote.
+    struct Leaf {
+        std::string_view tag;
+        /// As written, possibly empty.
+        std::string_view text;
+        /// The name in the end tag; empty for an empty-element tag.
+        std::string_view end;
+    };
+
+    /// Takes the next element in one step if it is a leaf without comments or sections inside. Otherwise
+    /// takes nothing and gives false.
+    bool take_leaf(Leaf& leaf);
+
+    /// Takes the next token in one step if it is an end tag with no blank or quote, and gives its name.
+    /// Otherwise takes nothing and gives false.
+    bool take_end_tag(std::string_view& name);
+
+    /// Takes the next token if it is character data, and gives it as written. Otherwise takes nothing and
+    /// gives false.
+    bool take_text(std::string_view& text);
+
+    /// Takes a tag written as these bytes, the `markup` of a token met before, if the document goes on with
+    /// them. Otherwise takes nothing and gives false.
+    bool take_markup(std::string_view markup);
+
 private:
     std::optional<std::string_view> take_between(std::string_view opening, std::string_view closing);
     bool skip_doctype();
     const Token& text();
     const Token& tag();
-    const Token& found(Token::Kind kind, std::string_view text = {}, std::string_view attributes = {});
+    const Token& found(Token::Kind kind, std::string_view text = {}, std::string_view attributes = {},
+                       std::string_view markup = {});
 
     std::string_view rest_;
     Token token_;

@@ -1,5 +1,7 @@
 #include "dod/xml/value_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -46,12 +48,22 @@ UDim udim(Element element, std::string_view scale, std::string_view offset) {
     return {element.number(scale), saturate<std::int32_t>(element.number(offset))};
 }
 
+/// The numbers of these children, 0 where missing.
+template <std::size_t Count>
+std::array<float, Count> child_numbers(Element element, const std::array<std::string_view, Count>& tags) {
+    std::array<float, Count> found{};
+    element.read_numbers(tags, found);
+    return found;
+}
+
 Vector2 vector2(Element element) {
-    return {element.number("X"), element.number("Y")};
+    const auto [x, y] = child_numbers(element, std::array<std::string_view, 2>{"X", "Y"});
+    return {x, y};
 }
 
 Vector3 vector3(Element element) {
-    return {element.number("X"), element.number("Y"), element.number("Z")};
+    const auto [x, y, z] = child_numbers(element, std::array<std::string_view, 3>{"X", "Y", "Z"});
+    return {x, y, z};
 }
 
 Vector3int16 vector3int16(Element element) {
@@ -70,8 +82,9 @@ std::optional<Color3> packed_color(Element element) {
 }
 
 Color3 color3(Element element) {
-    return packed_color(element).value_or(
-        Color3{element.number("R"), element.number("G"), element.number("B")});
+    if (const auto packed = packed_color(element)) return *packed;
+    const auto [r, g, b] = child_numbers(element, std::array<std::string_view, 3>{"R", "G", "B"});
+    return {r, g, b};
 }
 
 Color3uint8 color3uint8(Element element) {
@@ -85,10 +98,16 @@ Color3uint8 color3uint8(Element element) {
 
 OptionalCFrame optional_frame(Element element) {
     if (!element.has_children()) return {};
-    CFrame frame{vector3(element)};
-    for (std::size_t entry = 0; entry < kRotationTags.size(); ++entry) {
-        frame.rotation[entry] = element.number(kRotationTags[entry], kIdentityRotation[entry]);
-    }
+    static constexpr auto kTags = [] {
+        std::array<std::string_view, 3 + kRotationTags.size()> tags = {"X", "Y", "Z"};
+        std::ranges::copy(kRotationTags, tags.begin() + 3);
+        return tags;
+    }();
+    std::array<float, kTags.size()> entries{};
+    std::ranges::copy(kIdentityRotation, entries.begin() + 3);
+    element.read_numbers(kTags, entries);
+    CFrame frame{{entries[0], entries[1], entries[2]}};
+    std::ranges::copy(entries.begin() + 3, entries.end(), frame.rotation.begin());
     return {frame};
 }
 

@@ -28,6 +28,12 @@ TEST(XmlDocument, IsReadLenientlyUpToTheEndOfItsRoot) {
         {"<ziduvo><Meta><Item class='A'/></Meta><Item bare class='B&amp;&c'/></ziduvo></a><", "B&&c;"},
         {"<Item class='A'/><ziduvo/><ziduvo><Item class='B'/></ziduvo>", ""},
         {"<ziduvo><!DOCTYPE a [<!ENTITY e 'x'>]><?b?><Item class='&e;'/>", "&e;;"},
+        {"<ziduvo><Item class='A'><Properties><Vector3 name='P'><X>1</ziduvo></Vector3></Properties></Item>"
+         "<Item class='B'/>",
+         "A;"},
+        {"<ziduvo><Item class='A'><Properties><Vector3 name='P'></ziduvo></Vector3></Properties></Item>"
+         "<Item class='B'/>",
+         "A;"},
         {"<a><ziduvo/></a>", "not a ziduvo place or model"},
         {"<ziduvo></a></b>", "malformed xml"},
         {"<ziduvo><Item class='A>", "malformed xml"},
@@ -60,6 +66,34 @@ TEST(XmlDocument, RefsResolveOnceEveryItemIsKnown) {
     EXPECT_EQ(a.ref("Lost"_name), std::nullopt);
     EXPECT_EQ(a.ref("Null"_name), std::nullopt);
     EXPECT_EQ(dom.get(1).name, "B");
+}
+
+TEST(XmlDocument, PropertiesMeanTheSameWhetherOrNotTheItemBeforeListedThemAlike) {
+    const dom::Dom dom = from_bytes(base::as_bytes(R"(<ziduvo>
+        <Item><Properties>
+            <float name="a">1</float> <int name="b">2</int><float name="c">3</float>
+        </Properties></Item>
+        <Item><Properties>
+            <float name="a">4</float><!----><float name="b">5</float> <float name="c"/><float name="d">6</float>
+        </Properties></Item>
+        <Item><Properties>
+            <float name="a" >7</float><int name="b">8</int><float name="c">9</float>
+        </Properties></Item>
+        <Item><Properties>
+            <float name="a">10</float>text<float name="b">11</float><float name="c">12</float>
+        </Properties></Item>
+    </ziduvo>)"))
+                             .value();
+    const auto values = [&](Id id) {
+        const dom::Instance& item = dom.get(id);
+        return std::tuple(*item.get("a"_name), *item.get("b"_name), *item.get("c"_name));
+    };
+    using types::Variant;
+    EXPECT_EQ(values(0), std::tuple(Variant(1.0f), Variant(2), Variant(3.0f)));
+    EXPECT_EQ(values(1), std::tuple(Variant(4.0f), Variant(5.0f), Variant(0.0f)));
+    EXPECT_THAT(dom.get(1).get("d"_name), testing::Pointee(Variant(6.0f)));
+    EXPECT_EQ(values(2), std::tuple(Variant(7.0f), Variant(8), Variant(9.0f)));
+    EXPECT_EQ(values(3), std::tuple(Variant(10.0f), Variant(11.0f), Variant(12.0f)));
 }
 
 TEST(XmlDocument, MayNotHoldTooManyInstances) {
