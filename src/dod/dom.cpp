@@ -199,12 +199,6 @@ void Dom::detach(Id id) {
     if (parent) stamp(*parent);
 }
 
-void Dom::record(const Change& change) {
-    journal_.record(change);
-    stamp(change.id);
-    if (change.kind != Change::Kind::Property) structure_revision_ = revision();
-}
-
 void Dom::stamp(Id id) {
     Instance& instance = items_[id];
     instance.revision = classes_[instance.class_slot_].revision = revision();

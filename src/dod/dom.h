@@ -47,6 +47,13 @@ public:
     /// Stores any value under any name. A String under "Name" also renames the instance.
     void set(Id id, Name property, types::Variant value);
 
+    /// The same for a plain payload, which overwrites a stored one of its kind in place.
+    template <types::PlainPayload T>
+    void set(Id id, Name property, T payload) {
+        if (at(id).properties.assign(property, payload))
+            record({.id = id, .kind = Change::Kind::Property, .property = property});
+    }
+
     /// Removes a property, if it is there.
     void unset(Id id, Name property);
 
@@ -146,7 +153,11 @@ private:
     void attach(Id id, std::optional<Id> parent);
     void detach(Id id);
 
-    void record(const Change& change);
+    void record(const Change& change) {
+        journal_.record(change);
+        stamp(change.id);
+        if (change.kind != Change::Kind::Property) structure_revision_ = revision();
+    }
     void stamp(Id id);
 
     std::vector<Instance> items_;

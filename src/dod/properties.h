@@ -72,6 +72,14 @@ public:
     /// Stores the value and answers whether it differs from what was there.
     bool assign(Name name, types::Variant&& value);
 
+    /// The same for a plain payload, which overwrites a stored one of its kind in place.
+    template <types::PlainPayload T>
+    bool assign(Name name, T payload) {
+        auto* stored = const_cast<types::Variant*>(find(name));
+        if (stored && stored->is<T>()) return stored->overwrite(payload);
+        return assign(name, types::Variant(payload));
+    }
+
     /// `assign` of what `make` returns, which for a new name is made in place. Gives the stored value.
     const types::Variant& emplace(Name name, std::invocable auto&& make) {
         if (const types::Variant* stored = find(name)) {

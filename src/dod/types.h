@@ -98,12 +98,16 @@ static_assert(Payloads::kind_of<SecurityCapabilities>() == Kind::SecurityCapabil
 template <class T>
 concept Payload = Payloads::kHolds<T>;
 
+/// A payload that lies inside the value and owns no memory.
+template <class T>
+concept PlainPayload = Payload<T> && std::is_trivially_copyable_v<T>;
+
 /// One property value. Plain payloads lie inline; those that own memory are immutable and shared between
 /// copies, so a copy is always cheap.
 class Variant {
 public:
     template <Payload T>
-    Variant(T payload) : kind_(Payloads::kind_of<T>()) {
+    Variant(T payload) : kind_(std::to_underlying(Payloads::kind_of<T>())) {
         if constexpr (std::is_trivially_copyable_v<T>) {
             static_assert(sizeof(T) <= sizeof(storage_));
             new (storage_) T(payload);
@@ -123,11 +127,11 @@ public:
     }
     ~Variant() { release(); }
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return Kind{static_cast<std::uint8_t>(kind_)}; }
 
     template <Payload T>
     bool is() const {
-        return kind_ == Payloads::kind_of<T>();
+        return kind_ == std::to_underlying(Payloads::kind_of<T>());
     }
 
     /// The payload, or null when the value is of another kind.
@@ -139,6 +143,15 @@ public:
         } else {
             return static_cast<const T*>(shared().get());
         }
+    }
+
+    /// Overwrites the payload, which must be a `T`, and answers whether the new one differs as by `==`.
+    template <PlainPayload T>
+    bool overwrite(T payload) {
+        T& held = *std::launder(reinterpret_cast<T*>(storage_));
+        const bool differs = !(held == payload);
+        held = payload;
+        return differs;
     }
 
     /// Calls `visitor` with the payload.
@@ -154,7 +167,7 @@ public:
     std::optional<std::string_view> characters() const;
 
     /// Whether the payload is a shared one. Any other value needs no destructor call.
-    bool owns_memory() const { return Payloads::owning_kinds() >> std::to_underlying(kind_) & 1; }
+    bool owns_memory() const { return Payloads::owning_kinds() >> kind_ & 1; }
 
     /// Whether both are copies of one value that owns memory. A cache keeps a copy and asks this.
     bool shares_payload_with(const Variant& other) const {
@@ -187,7 +200,9 @@ private:
     }
 
     alignas(Shared) std::byte storage_[sizeof(OptionalCFrame)];
-    Kind kind_;
+    /// A `Kind` in a whole word. Copies read it back with wide loads just after it is stored, and a byte
+    /// store cannot be forwarded to those.
+    std::uint32_t kind_;
 };
 
 /// A String when the bytes are valid UTF-8, else a BinaryString. Files do not tell the two apart.

@@ -1,5 +1,8 @@
 #include "dod/dom.h"
 
+#include <bit>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "base/fatal.h"
@@ -125,6 +128,36 @@ TEST(Properties, LetGoOfEveryPayloadThatTheyEverHeld) {
         EXPECT_EQ(copy.size(), count - 1);
         EXPECT_EQ(*copy.find(name_of(1)), types::Variant(1));
         EXPECT_EQ(*copy.find(name_of(count - 1)), types::Variant("was a number"));
+    }
+}
+
+TEST(Properties, OverwriteAPlainPayloadInPlaceAsTheyWouldStoreItsValue) {
+    const struct {
+        const char* what;
+        std::optional<types::Variant> stored;
+        float written;
+        bool differs;
+    } kCases[] = {
+        {"an equal float", 0.5f, 0.5f, false}, {"a different float", 0.5f, 0.25f, true},
+        {"NaN onto NaN", NAN, NAN, true},      {"-0 onto 0", 0.0f, -0.0f, false},
+        {"another kind", 1, 1.0f, true},       {"text", "1", 1.0f, true},
+        {"nothing", std::nullopt, 1.0f, true},
+    };
+    for (const auto& [what, stored, written, differs] : kCases) {
+        SCOPED_TRACE(what);
+        Properties in_place, whole;
+        for (Properties* properties : {&in_place, &whole}) {
+            properties->assign("Before"_name, true);
+            if (stored) properties->assign("Size"_name, types::Variant(*stored));
+        }
+        EXPECT_EQ(in_place.assign("Size"_name, written), differs);
+        EXPECT_EQ(whole.assign("Size"_name, types::Variant(written)), differs);
+        for (const Properties* properties : {&in_place, &whole}) {
+            EXPECT_EQ(properties->size(), 2);
+            const float* held = properties->find("Size"_name)->get_if<float>();
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*held), std::bit_cast<std::uint32_t>(written));
+        }
     }
 }
 
