@@ -42,7 +42,10 @@ void define_tag(Context context, Tag tag, const Members& members, lua_CFunction 
     }
     add_methods(context, tag, members.methods);
 
-    const Table metatable(context);
+    // Made at its full size, since growing would insert the keys again in another order: the first operator
+    // (for an instance, `__newindex`) then lies where a lookup of it looks first.
+    constexpr int kOwnKeys = 3;  // __index, __type, __metatable
+    const Table metatable(context, static_cast<int>(members.operators.size()) + kOwnKeys);
     for (const Method& row : members.operators) {
         if (row.name == std::string_view("__index")) state.members(tag).other_keys = row.function;
         metatable.set(row.name, named_for(state, tag, row));
