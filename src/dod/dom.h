@@ -47,11 +47,12 @@ public:
     /// Stores any value under any name. A String under "Name" also renames the instance.
     void set(Id id, Name property, types::Variant value);
 
-    /// The same for a plain payload, which overwrites a stored one of its kind in place.
+    /// `set` in place, where a payload of that kind is stored; false, and no change, where none is.
     template <types::PlainPayload T>
-    void set(Id id, Name property, T payload) {
-        if (at(id).properties.assign(property, payload))
-            record({.id = id, .kind = Change::Kind::Property, .property = property});
+    bool replace(Id id, Name property, T payload) {
+        const std::optional<bool> differs = at(id).properties.replace(property, payload);
+        if (differs == true) record({.id = id, .kind = Change::Kind::Property, .property = property});
+        return differs.has_value();
     }
 
     /// Removes a property, if it is there.

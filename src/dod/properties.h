@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -72,12 +73,12 @@ public:
     /// Stores the value and answers whether it differs from what was there.
     bool assign(Name name, types::Variant&& value);
 
-    /// The same for a plain payload, which overwrites a stored one of its kind in place.
+    /// `assign` in place, where a payload of that kind is stored under the name; none, and no change, where
+    /// none is.
     template <types::PlainPayload T>
-    bool assign(Name name, T payload) {
+    std::optional<bool> replace(Name name, T payload) {
         auto* stored = const_cast<types::Variant*>(find(name));
-        if (stored && stored->is<T>()) return stored->overwrite(payload);
-        return assign(name, types::Variant(payload));
+        return stored ? stored->replace(payload) : std::nullopt;
     }
 
     /// `assign` of what `make` returns, which for a new name is made in place. Gives the stored value.

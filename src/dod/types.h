@@ -145,9 +145,11 @@ public:
         }
     }
 
-    /// Overwrites the payload, which must be a `T`, and answers whether the new one differs as by `==`.
+    /// Where the payload is a `T`, overwrites it and answers whether the new one differs, as by `==`; else
+    /// none, and no change.
     template <PlainPayload T>
-    bool overwrite(T payload) {
+    std::optional<bool> replace(T payload) {
+        if (!is<T>()) return std::nullopt;
         T& held = *std::launder(reinterpret_cast<T*>(storage_));
         const bool differs = !(held == payload);
         held = payload;

@@ -58,14 +58,13 @@ Outcome<> assign_property(Context context, const Handle& self, const Member& mem
     const Kind kind = value.kind();
     if (kind == Kind::Function || kind == Kind::Thread) return {};
     const dod::Name property = member.name ? *member.name : dod::Name(key.text);
-    const Variant* current = self.instance().get(property);
-    // The commonest write of all, a number onto a stored float, converts as below without making a Variant.
-    if (kind == Kind::Number && !member.twin && current && current->is<float>()) {
-        self.dom().set(self.id(), property, static_cast<float>(*value.number()));
+    // The commonest write of all, a number onto a stored float, converts as below but makes no Variant.
+    if (kind == Kind::Number && !member.twin &&
+        self.dom().replace(self.id(), property, static_cast<float>(*value.number()))) {
         announce(context, self, property);
         return {};
     }
-    std::optional<Variant> converted = convert(member, current, value);
+    std::optional<Variant> converted = convert(member, self.instance().get(property), value);
     if (!converted) {
         return fail(fmt::format("Unable to assign property {} on {}. got {}", key.text,
                                 self.class_name().text(), value.kind_name()));
