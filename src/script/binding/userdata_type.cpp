@@ -42,15 +42,19 @@ void define_tag(Context context, Tag tag, const Members& members, lua_CFunction 
     }
     add_methods(context, tag, members.methods);
 
-    // Made at its full size, since growing would insert the keys again in another order: the first operator
-    // (for an instance, `__newindex`) then lies where a lookup of it looks first.
+    // Made at its full size, since growing would insert the keys again in another order. A key that goes in
+    // before those it collides with lies where a lookup of it looks first, so the busiest go first:
+    // `__index`, then the operators in the order of their rows (for an instance, `__newindex` first).
     constexpr int kOwnKeys = 3;  // __index, __type, __metatable
     const Table metatable(context, static_cast<int>(members.operators.size()) + kOwnKeys);
-    for (const Method& row : members.operators) {
-        if (row.name == std::string_view("__index")) state.members(tag).other_keys = row.function;
-        metatable.set(row.name, named_for(state, tag, row));
-    }
     metatable.set("__index", named_for(state, tag, {"__index", index}));
+    for (const Method& row : members.operators) {
+        if (row.name == std::string_view("__index")) {
+            state.members(tag).other_keys = row.function;
+        } else {
+            metatable.set(row.name, named_for(state, tag, row));
+        }
+    }
     metatable.set("__type", names_of(tag).type).set("__metatable", false);
     push(context.thread(), metatable);
     lua_setreadonly(context.thread(), -1, true);
