@@ -57,7 +57,7 @@ double units_in_a_large_tree(std::string_view statement) {
 const bench::Figure kRead("script: a property read, in units", bench::at_most(1.5),
                           [] { return units_in_a_large_tree("sink = part.Transparency"); });
 
-const bench::Figure kWrite("script: a property write that nobody hears, in units", bench::at_most(2.5),
+const bench::Figure kWrite("script: a property write that nobody hears, in units", bench::at_most(1.1),
                            [] { return units_in_a_large_tree("part.Transparency = _"); });
 
 const bench::Figure kIsA("script: IsA, in units", bench::at_most(2.5),

@@ -200,12 +200,6 @@ void Dom::detach(Id id) {
     if (parent) stamp(*parent);
 }
 
-void Dom::record(const Change& change) {
-    journal_.record(change);
-    stamp(change.id);
-    if (change.kind != Change::Kind::Property) structure_revision_ = revision();
-}
-
 void Dom::stamp(Id id) {
     items_[id].revision = classes_[items_.node(id).class_slot].revision = revision();
 }

@@ -48,6 +48,14 @@ public:
     /// Stores any value under any name. A String under "Name" also renames the instance.
     void set(Id id, Name property, types::Variant value);
 
+    /// `set` in place, where a payload of that kind is stored; false, and no change, where none is.
+    template <types::PlainPayload T>
+    bool replace(Id id, Name property, T payload) {
+        const std::optional<bool> differs = at(id).properties.replace(property, payload);
+        if (differs == true) record({.id = id, .kind = Change::Kind::Property, .property = property});
+        return differs.has_value();
+    }
+
     /// Removes a property, if it is there.
     void unset(Id id, Name property);
 
@@ -152,7 +160,11 @@ private:
     void attach(Id id, std::optional<Id> parent);
     void detach(Id id);
 
-    void record(const Change& change);
+    void record(const Change& change) {
+        journal_.record(change);
+        stamp(change.id);
+        if (change.kind != Change::Kind::Property) structure_revision_ = revision();
+    }
     void stamp(Id id);
 
     Arena items_;

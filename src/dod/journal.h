@@ -51,7 +51,13 @@ public:
     Revision record(const Change& change) {
         if (changes_.size() == 2 * kRemembered) [[unlikely]]
             forget_older_half();
-        changes_.push_back(change);
+        // Field by field, since a whole copy would read the caller's byte fields straight back with wider
+        // loads, which wait for those stores to finish.
+        Change& entry = changes_.emplace_back();
+        entry.id = change.id;
+        entry.kind = change.kind;
+        entry.property = change.property;
+        entry.old_parent = change.old_parent;
         return ++revision_;
     }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -105,6 +106,14 @@ public:
 
     /// Stores the value and answers whether it differs from what was there.
     bool assign(Name name, types::Variant&& value);
+
+    /// `assign` in place, where a payload of that kind is stored under the name; none, and no change, where
+    /// none is.
+    template <types::PlainPayload T>
+    std::optional<bool> replace(Name name, T payload) {
+        auto* stored = const_cast<types::Variant*>(find(name));
+        return stored ? stored->replace(payload) : std::nullopt;
+    }
 
     /// `assign` of what `make` returns, which for a new name is made in place. Gives the stored value.
     const types::Variant& emplace(Name name, std::invocable auto&& make) {

@@ -5,7 +5,7 @@
 namespace dod::types {
 
 std::optional<double> Variant::number() const {
-    switch (kind_) {
+    switch (kind()) {
         case Kind::Int32: return *get_if<std::int32_t>();
         case Kind::Int64: return static_cast<double>(*get_if<std::int64_t>());
         case Kind::Float32: return *get_if<float>();
@@ -15,7 +15,7 @@ std::optional<double> Variant::number() const {
 }
 
 std::optional<std::string_view> Variant::characters() const {
-    switch (kind_) {
+    switch (kind()) {
         case Kind::String: return *get_if<String>();
         case Kind::BinaryString: return base::as_text(get_if<BinaryString>()->bytes);
         case Kind::ProtectedString: return get_if<ProtectedString>()->text;

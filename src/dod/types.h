@@ -98,6 +98,10 @@ static_assert(Payloads::kind_of<SecurityCapabilities>() == Kind::SecurityCapabil
 template <class T>
 concept Payload = Payloads::kHolds<T>;
 
+/// A payload that lies inside the value and owns no memory.
+template <class T>
+concept PlainPayload = Payload<T> && std::is_trivially_copyable_v<T>;
+
 /// One property value. Plain payloads and short Strings lie inline; other payloads that own memory are
 /// immutable and shared between copies, so a copy is always cheap.
 class Variant {
@@ -108,7 +112,7 @@ public:
     static constexpr std::size_t kShortString = 15;
 
     template <Payload T>
-    Variant(T payload) : kind_(Payloads::kind_of<T>()) {
+    Variant(T payload) : kind_(std::to_underlying(Payloads::kind_of<T>())) {
         if constexpr (std::is_trivially_copyable_v<T>) {
             static_assert(sizeof(T) <= sizeof(storage_));
             new (storage_) T(payload);
@@ -118,7 +122,7 @@ public:
             new (storage_) Shared(std::make_shared<const T>(std::move(payload)));
         }
     }
-    Variant(std::string_view text) : kind_(Kind::String) { hold_text(text); }
+    Variant(std::string_view text) : kind_(std::to_underlying(Kind::String)) { hold_text(text); }
     Variant(const char* text) : Variant(std::string_view(text)) {}
 
     Variant(const Variant& other) noexcept { adopt(other); }
@@ -130,11 +134,11 @@ public:
     }
     ~Variant() { release(); }
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return Kind{static_cast<std::uint8_t>(kind_)}; }
 
     template <Payload T>
     bool is() const {
-        return kind_ == Payloads::kind_of<T>();
+        return kind_ == std::to_underlying(Payloads::kind_of<T>());
     }
 
     /// The payload, or null when the value is of another kind.
@@ -148,6 +152,17 @@ public:
         } else {
             return static_cast<const T*>(shared().get());
         }
+    }
+
+    /// Where the payload is a `T`, overwrites it and answers whether the new one differs, as by `==`; else
+    /// none, and no change.
+    template <PlainPayload T>
+    std::optional<bool> replace(T payload) {
+        if (!is<T>()) return std::nullopt;
+        T& held = *std::launder(reinterpret_cast<T*>(storage_));
+        const bool differs = !(held == payload);
+        held = payload;
+        return differs;
     }
 
     /// Calls `visitor` with the payload.
@@ -184,8 +199,10 @@ private:
     const String& short_text() const { return *std::launder(reinterpret_cast<const String*>(storage_)); }
     String& short_text() { return *std::launder(reinterpret_cast<String*>(storage_)); }
 
-    bool is_owning_kind() const { return Payloads::owning_kinds() >> std::to_underlying(kind_) & 1; }
-    bool holds_short_text() const { return kind_ == Kind::String && storage_[kTextForm] != std::byte{0}; }
+    bool is_owning_kind() const { return Payloads::owning_kinds() >> kind_ & 1; }
+    bool holds_short_text() const {
+        return kind_ == std::to_underlying(Kind::String) && storage_[kTextForm] != std::byte{0};
+    }
     void mark_short_text(bool is_short) { storage_[kTextForm] = std::byte{is_short}; }
 
     // Built from the characters, never by a move, since a moved string may bring a heap block however
@@ -227,7 +244,9 @@ private:
 
     alignas(Shared) std::byte storage_[sizeof(OptionalCFrame)];
     static_assert(kTextForm < sizeof(OptionalCFrame) && alignof(String) <= alignof(Shared));
-    Kind kind_;
+    /// A `Kind` in a whole word. Copies read it back with wide loads just after it is stored, and a byte
+    /// store cannot be forwarded to those.
+    std::uint32_t kind_;
 };
 
 /// A String when the bytes are valid UTF-8, else a BinaryString. Files do not tell the two apart.

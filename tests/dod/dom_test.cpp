@@ -1,5 +1,8 @@
 #include "dod/dom.h"
 
+#include <bit>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "base/fatal.h"
@@ -153,6 +156,43 @@ TEST(Dom, HandsTheBlocksOfDestroyedInstancesOnWithoutSharingThemWithACopy) {
     for (Id id = 0; id < 20; ++id) {
         expect_part(copy, id, static_cast<int>(id));
         EXPECT_TRUE(dom.get(id).properties.empty());
+    }
+}
+
+TEST(Properties, ReplaceAPayloadOfItsKindInPlaceAsAssigningItsValueWould) {
+    const struct {
+        const char* what;
+        std::optional<types::Variant> stored;
+        float written;
+        std::optional<bool> differs;  ///< None where nothing is replaced.
+    } kCases[] = {
+        {"an equal float", 0.5f, 0.5f, false}, {"a different float", 0.5f, 0.25f, true},
+        {"NaN onto NaN", NAN, NAN, true},      {"-0 onto 0", 0.0f, -0.0f, false},
+        {"0 onto -0", -0.0f, 0.0f, false},     {"another kind", 1, 1.0f, std::nullopt},
+        {"text", "1", 1.0f, std::nullopt},     {"nothing", std::nullopt, 1.0f, std::nullopt},
+    };
+    for (const auto& [what, stored, written, differs] : kCases) {
+        SCOPED_TRACE(what);
+        Properties in_place, whole;
+        for (Properties* properties : {&in_place, &whole}) {
+            properties->assign("Before"_name, true);
+            if (stored) properties->assign("Size"_name, types::Variant(*stored));
+        }
+        const Properties untouched = in_place;
+        EXPECT_EQ(in_place.replace("Size"_name, written), differs);
+        if (!differs) {
+            EXPECT_TRUE(std::ranges::equal(in_place, untouched, [](PropertyView left, PropertyView right) {
+                return left.name == right.name && left.value == right.value;
+            }));
+            continue;
+        }
+        EXPECT_EQ(whole.assign("Size"_name, types::Variant(written)), *differs);
+        for (const Properties* properties : {&in_place, &whole}) {
+            EXPECT_EQ(properties->size(), 2);
+            const float* held = properties->find("Size"_name)->get_if<float>();
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*held), std::bit_cast<std::uint32_t>(written));
+        }
     }
 }
 

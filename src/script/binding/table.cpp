@@ -2,9 +2,9 @@
 
 namespace script {
 
-Table::Table(Context context) : context_(context) {
+Table::Table(Context context, int keys) : context_(context) {
     binding::reserve(thread(), 1);
-    lua_newtable(thread());
+    lua_createtable(thread(), 0, keys);
     ref_ = Ref::pop(thread());
 }
 

@@ -16,8 +16,8 @@ namespace script {
 /// values are anything that can be pushed. Only `index` runs metamethods.
 class Table {
 public:
-    /// A new, empty table.
-    explicit Table(Context context);
+    /// A new, empty table, with room for `keys` keys beside an array.
+    explicit Table(Context context, int keys = 0);
 
     /// `table` must hold a table.
     Table(Context context, Ref table) : context_(context), ref_(std::move(table)) {}

@@ -42,12 +42,24 @@ void define_tag(Context context, Tag tag, const Members& members, lua_CFunction 
     }
     add_methods(context, tag, members.methods);
 
-    const Table metatable(context);
+    // Made at its full size, since growing would insert the keys again in another order. A key that goes in
+    // before those it collides with lies where a lookup of it looks first, so the busiest go first. Below 64
+    // slots `__newindex` and `__index` always share that place, and the write is the dearer path (an
+    // instance's property write), so `__newindex` goes first, then `__index`, then the other operators.
+    constexpr int kOwnKeys = 3;  // __index, __type, __metatable
+    const Table metatable(context, static_cast<int>(members.operators.size()) + kOwnKeys);
+    const auto is = [](const Method& row, std::string_view name) { return row.name == name; };
     for (const Method& row : members.operators) {
-        if (row.name == std::string_view("__index")) state.members(tag).other_keys = row.function;
-        metatable.set(row.name, named_for(state, tag, row));
+        if (is(row, "__newindex")) metatable.set(row.name, named_for(state, tag, row));
     }
     metatable.set("__index", named_for(state, tag, {"__index", index}));
+    for (const Method& row : members.operators) {
+        if (is(row, "__index")) {
+            state.members(tag).other_keys = row.function;
+        } else if (!is(row, "__newindex")) {
+            metatable.set(row.name, named_for(state, tag, row));
+        }
+    }
     metatable.set("__type", names_of(tag).type).set("__metatable", false);
     push(context.thread(), metatable);
     lua_setreadonly(context.thread(), -1, true);

@@ -18,6 +18,21 @@ void announce(Context context, const Handle& self, dod::Name property) {
     self.runtime().fire_property_changed(context, self.id(), property);
 }
 
+// What the commonest writes pass by lies out of line, so that their path keeps a small frame.
+
+[[gnu::cold]] Outcome<> refuse(const Key& key, std::string_view why) {
+    return fail(fmt::format("{} {}", key.text, why));
+}
+
+[[gnu::cold]] Outcome<> refuse_identity(const Handle& self, const Key& key, security::Level level) {
+    return fail(security::refusal(self.class_name().text(), key.text, level));
+}
+
+[[gnu::noinline]] Outcome<> assign_callback(Context context, const Handle& self, Value value) {
+    context.registry_table(registry::kInvokes).set(self.id(), value.get<Function>());
+    return {};
+}
+
 Outcome<> check_parent(const Handle& self, Value value) {
     if (value.is_nil()) return {};
     if (value.kind() != Kind::Userdata) return fail("Parent must be an instance or nil");
@@ -30,7 +45,7 @@ Outcome<> check_parent(const Handle& self, Value value) {
     return {};
 }
 
-Outcome<> assign_parent(Context context, const Handle& self, Value value) {
+[[gnu::noinline]] Outcome<> assign_parent(Context context, const Handle& self, Value value) {
     TRY(check_parent(self, value));
     const std::optional<Id> before = self.instance().parent, after = id_of(value);
     self.dom().reparent(self.id(), after);
@@ -40,7 +55,7 @@ Outcome<> assign_parent(Context context, const Handle& self, Value value) {
     return {};
 }
 
-Outcome<> assign_name(Context context, const Handle& self, Value value) {
+[[gnu::noinline]] Outcome<> assign_name(Context context, const Handle& self, Value value) {
     self.set("Name"_name, TRY_OR(fail("Name must be a string"), value.plain_text()));
     announce(context, self, "Name"_name);
     return {};
@@ -53,11 +68,8 @@ std::optional<Variant> convert(const Member& member, const Variant* current, Val
     return values::lua_to_variant_for(value, current, member.fallback);
 }
 
-Outcome<> assign_property(Context context, const Handle& self, const Member& member, const Key& key,
-                          Value value) {
-    const Kind kind = value.kind();
-    if (kind == Kind::Function || kind == Kind::Thread) return {};
-    const dod::Name property = member.name ? *member.name : dod::Name(key.text);
+[[gnu::noinline]] Outcome<> convert_and_store(Context context, const Handle& self, const Member& member,
+                                              const Key& key, dod::Name property, Value value) {
     std::optional<Variant> converted = convert(member, self.instance().get(property), value);
     if (!converted) {
         return fail(fmt::format("Unable to assign property {} on {}. got {}", key.text,
@@ -69,19 +81,31 @@ Outcome<> assign_property(Context context, const Handle& self, const Member& mem
     return {};
 }
 
+Outcome<> assign_property(Context context, const Handle& self, const Member& member, const Key& key,
+                          Value value) {
+    const Kind kind = value.kind();
+    if (kind == Kind::Function || kind == Kind::Thread) return {};
+    const dod::Name property = member.name ? *member.name : dod::Name(key.text);
+    // The commonest write of all, a number onto a stored float, converts as `convert` would but makes no
+    // Variant.
+    if (kind == Kind::Number && !member.twin &&
+        self.dom().replace(self.id(), property, static_cast<float>(*value.number()))) {
+        announce(context, self, property);
+        return {};
+    }
+    return convert_and_store(context, self, member, key, property, value);
+}
+
 }  // namespace
 
 Outcome<> assign(Context context, const Handle& self, const Key& key, Value value) {
     using enum Member::Write;
-    if (!self.writable()) return fail(fmt::format("{} is not writable from here", key.text));
+    if (!self.writable()) return refuse(key, "is not writable from here");
     const Member& member = self.runtime().members().find(self.class_name(), key);
-    if (member.write == ReadOnly) return fail(fmt::format("{} is read only", key.text));
-    if (member.write == Callback) {
-        context.registry_table(registry::kInvokes).set(self.id(), value.get<Function>());
-        return {};
-    }
+    if (member.write == ReadOnly) return refuse(key, "is read only");
+    if (member.write == Callback) return assign_callback(context, self, value);
     if (!security::can(self.identity(), member.write_level)) {
-        return fail(security::refusal(self.class_name().text(), key.text, member.write_level));
+        return refuse_identity(self, key, member.write_level);
     }
     if (member.write == Parent) return assign_parent(context, self, value);
     if (member.write == Name) return assign_name(context, self, value);

@@ -155,7 +155,9 @@ public:
     void pulse(Context context, double now);
 
     /// Fires the property's own signal, then Changed.
-    void fire_property_changed(Context context, dod::Id id, dod::Name property);
+    void fire_property_changed(Context context, dod::Id id, dod::Name property) {
+        signals_.fire_changed(context, id, property);
+    }
 
     /// Fires ChildAdded on the parent, then DescendantAdded on it and on each of its ancestors.
     void fire_child_added(Context context, dod::Id parent, dod::Id child);

@@ -30,10 +30,6 @@ void Runtime::pulse(Context context, double now) {
     signals_.fire(context, *service, "Heartbeat"_name, elapsed);
 }
 
-void Runtime::fire_property_changed(Context context, dod::Id id, dod::Name property) {
-    signals_.fire_changed(context, id, property);
-}
-
 void Runtime::fire_child_added(Context context, dod::Id parent, dod::Id child) {
     const Ref added(context, argument(*this, child));
     signals_.fire(context, parent, "ChildAdded"_name, added);

@@ -111,8 +111,7 @@ void Signals::deliver_now(Context context, Listeners& listeners, Values argument
     release(context, reached.waiting, std::make_shared<Values>(std::move(arguments)));
 }
 
-void Signals::fire_changed(Context context, dod::Id instance, dod::Name property) {
-    if (!knows(instance)) return;
+void Signals::fire_changed_heard(Context context, dod::Id instance, dod::Name property) {
     if (const auto own = changed_events_.find(property); own != changed_events_.end()) {
         fire(context, instance, own->second, property.text());
     }

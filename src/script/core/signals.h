@@ -52,7 +52,10 @@ public:
     }
 
     /// Fires the property's own signal and then Changed, each with the property's name.
-    void fire_changed(Context context, dod::Id instance, dod::Name property);
+    void fire_changed(Context context, dod::Id instance, dod::Name property) {
+        // Most writes go to instances that nothing ever listened to, and end here.
+        if (knows(instance)) fire_changed_heard(context, instance, property);
+    }
 
     /// Whether anyone ever listened to any event of the instance.
     bool knows(dod::Id instance) const { return instance < known_.size() && known_[instance]; }
@@ -94,6 +97,8 @@ private:
 
     /// Null unless someone listens now.
     Listeners* audience(dod::Id instance, dod::Name event);
+
+    void fire_changed_heard(Context context, dod::Id instance, dod::Name property);
 
     /// Takes the waiting threads and the once-only handlers of the state out, and answers all that a fire
     /// reaches.
