@@ -1,5 +1,6 @@
 #include "script/binding/userdata_type.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -43,12 +44,16 @@ void define_tag(Context context, Tag tag, const Members& members, lua_CFunction 
     add_methods(context, tag, members.methods);
 
     // Made at its full size, since growing would insert the keys again in another order. A key that goes in
-    // before those it collides with lies where a lookup of it looks first, so the busiest go first. Below 64
-    // slots `__newindex` and `__index` always share that place, and the write is the dearer path (an
-    // instance's property write), so `__newindex` goes first, then `__index`, then the other operators.
+    // before those it collides with lies where a lookup of it looks first, so the busiest go first:
+    // `__newindex`, then `__index`, then the other operators. Those two collide in any table of fewer than
+    // 64 slots, and a type with both, an instance, is read and written often.
     constexpr int kOwnKeys = 3;  // __index, __type, __metatable
-    const Table metatable(context, static_cast<int>(members.operators.size()) + kOwnKeys);
+    constexpr int kSlotsApartForIndexAndNewIndex = 64;
     const auto is = [](const Method& row, std::string_view name) { return row.name == name; };
+    const bool writable =
+        std::ranges::any_of(members.operators, [&](const Method& row) { return is(row, "__newindex"); });
+    const int keys = static_cast<int>(members.operators.size()) + kOwnKeys;
+    const Table metatable(context, writable ? std::max(keys, kSlotsApartForIndexAndNewIndex) : keys);
     for (const Method& row : members.operators) {
         if (is(row, "__newindex")) metatable.set(row.name, named_for(state, tag, row));
     }
