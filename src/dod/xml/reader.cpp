@@ -40,6 +40,7 @@ auto malformed() {
 class Reader {
 public:
     base::Result<dom::Dom, Error> read(std::string_view document) && {
+        document_ = document;
         Tokenizer tokenizer(document);
         while (!TRY(take_simple_parts(tokenizer))) {
             const Token& token = tokenizer.next();
@@ -193,12 +194,25 @@ private:
     base::Result<Scope, Error> open_item(const Token& tag, std::optional<Id> parent) {
         TRY(instances_.spend(1));
         make_unmade();
+        expect_more_items(tag);
         const Id id = static_cast<Id>(dom_.size());
         // Items of a run list alike, so the room the one before needed is made at once.
         gathered_.reserve(last_gathered_);
         unmade_ = {class_named(tag.attribute("class").value_or("")), parent, id};
         if (const auto referent = tag.attribute("referent")) written_referents_.emplace_back(*referent, id);
         return Scope{.role = Role::Item, .id = id};
+    }
+
+    /// A place holds many Items alike, so a few thousand in, the rest of the document tells roughly how many
+    /// are to come. Room for them at once spares moving the records each time the tree doubles; room that
+    /// the guess overrates is never touched.
+    void expect_more_items(const Token& tag) {
+        constexpr std::size_t kItemsBeforeGuessing = 4096;
+        constexpr std::size_t kMostFold = 64;
+        if (dom_.size() != kItemsBeforeGuessing) return;
+        const auto read = static_cast<std::size_t>(tag.markup.data() - document_.data());
+        const std::size_t guess = dom_.size() * (document_.size() - read) / std::max<std::size_t>(read, 1);
+        dom_.reserve(std::min({guess + guess / 8, kMostFold * dom_.size(), std::size_t{kMaxInstances}}));
     }
 
     /// Makes the waiting Item's instance, with the properties gathered for it.
@@ -315,6 +329,7 @@ private:
     bool found_root_ = false;
 
     /// Views of the document, which outlives the reader's work.
+    std::string_view document_;
     std::string_view last_class_written_;
     Name last_class_ = Name("");
     std::array<KnownTag, 64> known_tags_{};
