@@ -40,6 +40,7 @@ auto malformed() {
 class Reader {
 public:
     base::Result<dom::Dom, Error> read(std::string_view document) && {
+        document_ = document;
         Tokenizer tokenizer(document);
         while (!TRY(take_simple_parts(tokenizer))) {
             const Token& token = tokenizer.next();
@@ -78,13 +79,6 @@ private:
         ValueReader read = nullptr;
         /// The last start tag with this meaning as written; empty if there was none.
         std::string_view markup;
-    };
-
-    /// A value that a reader makes straight into the place that it initialises.
-    struct Made {
-        ValueReader read;
-        Element element;
-        operator types::Variant() const { return read(element); }
     };
 
     /// An Item whose instance waits for its properties, so that it is made with them. Nothing else is made
@@ -200,31 +194,39 @@ private:
     base::Result<Scope, Error> open_item(const Token& tag, std::optional<Id> parent) {
         TRY(instances_.spend(1));
         make_unmade();
+        expect_more_items(tag);
         const Id id = static_cast<Id>(dom_.size());
+        // Items of a run list alike, so the room the one before needed is made at once.
+        gathered_.reserve(last_gathered_);
         unmade_ = {class_named(tag.attribute("class").value_or("")), parent, id};
         if (const auto referent = tag.attribute("referent")) written_referents_.emplace_back(*referent, id);
         return Scope{.role = Role::Item, .id = id};
+    }
+
+    /// A place holds many Items alike, so a few thousand in, the rest of the document tells roughly how many
+    /// are to come. Room for them at once spares moving the records each time the tree doubles; room that
+    /// the guess overrates is never touched.
+    void expect_more_items(const Token& tag) {
+        constexpr std::size_t kItemsBeforeGuessing = 4096;
+        constexpr std::size_t kMostFold = 64;
+        if (dom_.size() != kItemsBeforeGuessing) return;
+        const auto read = static_cast<std::size_t>(tag.markup.data() - document_.data());
+        const std::size_t guess = dom_.size() * (document_.size() - read) / std::max<std::size_t>(read, 1);
+        dom_.reserve(std::min({guess + guess / 8, kMostFold * dom_.size(), std::size_t{kMaxInstances}}));
     }
 
     /// Makes the waiting Item's instance, with the properties gathered for it.
     void make_unmade() {
         if (!unmade_) return;
         const auto [class_name, parent, _] = *std::exchange(unmade_, std::nullopt);
-        if (properties_.empty()) {
-            dom_.insert(class_name, class_name.text(), parent);
+        const std::string_view name =
+            std::exchange(named_, false) ? std::string_view(name_) : class_name.text();
+        if (gathered_.empty()) {
+            dom_.insert(class_name, name, parent);
             return;
         }
-        // As if each were set in turn: a text under "Name" renames the instance.
-        std::string name(class_name.text());
-        dom::Properties properties;
-        properties.reserve(properties_.size());
-        for (auto& [property, value] : properties_) {
-            if (const auto* text = value.get_if<types::String>(); text && property == "Name"_name)
-                name = std::string_view(*text);
-            properties.assign(property, std::move(value));
-        }
-        properties_.clear();
-        dom_.insert(class_name, name, parent, std::move(properties));
+        last_gathered_ = gathered_.size();
+        dom_.insert(class_name, name, parent, std::move(gathered_));
     }
 
     /// Items mostly come in runs of one class, so the class of the one before is kept.
@@ -271,9 +273,10 @@ private:
             make_unmade();
         } else if (scope.role == Role::Properties) {
             // Items inside came before these.
-            dom_.reserve_properties(*scope.id, properties_.size());
-            for (auto& [name, value] : properties_) dom_.set(*scope.id, name, std::move(value));
-            properties_.clear();
+            dom_.reserve_properties(*scope.id, gathered_.size());
+            for (const auto& [name, value] : gathered_) dom_.set(*scope.id, name, types::Variant(value));
+            if (std::exchange(named_, false)) dom_.rename(*scope.id, name_);
+            gathered_.clear();
         } else if (scope.role == Role::Item) {
             make_unmade();
         }
@@ -283,13 +286,23 @@ private:
         const Element element = value_.element();
         // The reader makes the value in its place: a value made aside and copied would be read back wider
         // than it was just written.
-        types::Variant& value = properties_.emplace_back(property_, Made{read_value_, element}).value;
+        const types::Variant& value = gathered_.emplace(property_, [&] { return made_value(element); });
+        if (value.is<types::Ref>() && !element.text().empty() && element.text() != kNullReferent) {
+            pending_.push_back({owner, property_, std::string(element.text())});
+        } else if (const auto* text = value.get_if<types::String>(); text && property_ == "Name"_name) {
+            // As if each were set in turn: a text under "Name" renames the instance.
+            name_ = std::string_view(*text);
+            named_ = true;
+        }
+    }
+
+    types::Variant made_value(const Element& element) const {
+        types::Variant value = read_value_(element);
         if (const auto* number = value.get_if<std::int32_t>();
             number && vazozidoda::is_a_vazoz_colour(property_.text())) {
             value = types::VazozIdoda{base::saturate<std::uint32_t>(*number)};
-        } else if (value.is<types::Ref>() && !element.text().empty() && element.text() != kNullReferent) {
-            pending_.push_back({owner, property_, std::string(element.text())});
         }
+        return value;
     }
 
     void resolve_refs() {
@@ -316,6 +329,7 @@ private:
     bool found_root_ = false;
 
     /// Views of the document, which outlives the reader's work.
+    std::string_view document_;
     std::string_view last_class_written_;
     Name last_class_ = Name("");
     std::array<KnownTag, 64> known_tags_{};
@@ -330,7 +344,12 @@ private:
     ElementBuilder value_;
 
     /// Held back until their element ends, so that an instance's room is made once.
-    std::vector<dom::Property> properties_;
+    dom::Properties gathered_;
+    /// How many the last Item made with its properties had.
+    std::size_t last_gathered_ = 0;
+    /// The last text under "Name" among those gathered, if `named_`.
+    std::string name_;
+    bool named_ = false;
 
     std::optional<Unmade> unmade_;
     std::vector<std::pair<std::string_view, Id>> written_referents_;
