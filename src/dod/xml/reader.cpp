@@ -148,21 +148,32 @@ private:
                 } else {
                     return false;
                 }
-            } else if (!scopes_.empty() && scopes_.back().role == Role::Properties) {
-                if (tokenizer.take_text(piece)) continue;
-                const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
-                if (known.markup.empty() || !tokenizer.take_markup(known.markup)) return false;
-                ++properties_seen_;
+            } else if (tokenizer.take_text(piece)) {
+                // Outside a property's element, character data means nothing.
+            } else if (scopes_.empty()) {
+                return false;
+            } else if (scopes_.back().role == Role::Properties && take_known_tag(tokenizer)) {
                 const std::optional<Id> owner = scopes_.back().id;
                 // Field by field in place: a scope built aside and copied whole would be read back wider
                 // than it was just written.
                 Scope& scope = scopes_.emplace_back();
-                scope.role = TRY(open_property(known));
+                scope.role = TRY(open_property(known_tags_[(properties_seen_ - 1) % known_tags_.size()]));
                 scope.id = owner;
+            } else if (tokenizer.take_end_tag(piece)) {
+                close();
+                if (piece == kRootTag) return true;
             } else {
                 return false;
             }
         }
+    }
+
+    /// Takes the tag met at this place in the Properties element before, if the document goes on with it.
+    bool take_known_tag(Tokenizer& tokenizer) {
+        const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
+        if (known.markup.empty() || !tokenizer.take_markup(known.markup)) return false;
+        ++properties_seen_;
+        return true;
     }
 
     void close_in_value() {
