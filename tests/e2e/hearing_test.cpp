@@ -50,20 +50,39 @@ public:
         return loudness;
     }
 
+    /// The sounds louder than `level` from `first` to `end`: runs of 10 ms blocks whose peaks pass it, each
+    /// apart from the one before by at least a tenth of a second of blocks that do not.
+    std::vector<Loudness> loud_sounds(std::size_t first, std::size_t end, float level) const {
+        constexpr std::size_t kBlock = kRate / 100, kQuietBlocks = 10;
+        std::vector<Loudness> sounds;
+        std::size_t quiet = kQuietBlocks;
+        for (std::size_t block = first; block + kBlock <= end; block += kBlock) {
+            const float peak = loudness(block, block + kBlock).peak;
+            if (peak <= level) {
+                ++quiet;
+                continue;
+            }
+            if (quiet >= kQuietBlocks) sounds.emplace_back();
+            sounds.back().peak = std::max(sounds.back().peak, peak);
+            quiet = 0;
+        }
+        return sounds;
+    }
+
 private:
     std::filesystem::path file_;
 };
 
-/// Waits until the condition holds, then for `seconds` of sound more, and answers how loud all that was.
-/// What the character does is timed by the server, since a frame can take long.
-Loudness listen(
+/// Waits until the condition holds, then for `seconds` of sound more, and answers where that sound begins and
+/// ends. What the character does is timed by the server, since a frame can take long.
+std::pair<std::size_t, std::size_t> listen(
     Desk& player, const Recording& heard, double seconds,
     const std::function<bool()>& condition = [] { return true; }) {
     const std::size_t first = heard.length();
     EXPECT_TRUE(player.client.until(condition));
     const std::size_t end = heard.length() + static_cast<std::size_t>(seconds * Recording::kRate);
     EXPECT_TRUE(player.client.until([&] { return heard.length() >= end; }));
-    return heard.loudness(first, end);
+    return {first, end};
 }
 
 TEST(Hearing, TheVillageSoundsAndTheFeetAreHeardWalkingAndJumping) {
@@ -71,37 +90,46 @@ TEST(Hearing, TheVillageSoundsAndTheFeetAreHeardWalkingAndJumping) {
     Desk player(game.join_arguments(), {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=heard.raw"});
     const Recording heard(player.client.home / "heard.raw");
     const auto visit = [&] { return game.server().visit_of(1).value_or(local::Visit{}); };
+    constexpr std::uint8_t kLanded = 7, kRunning = 8;
+    const auto on_the_ground = [&] {
+        const std::uint8_t state = visit().movement->humanoid_state;
+        return state == kLanded || state == kRunning;
+    };
     ASSERT_TRUE(player.client.until([&] { return visit().movement.has_value(); }));
-    // Past the landing at the spawn point.
-    (void)listen(player, heard, 1);
+
+    // A busy machine draws a frame in a good part of a second, and a sound begins a frame or two after what
+    // makes it; so each stretch below reaches well past what it waits for, and the loudness of the village
+    // alone is heard last, when every footfall has long died away. First, past the landing at the spawn
+    // point. Two strides make a step.
+    (void)listen(player, heard, 2, on_the_ground);
+    const float walked = visit().walked;
+    player.act("keydown a");
+    const auto [walk_start, walk_end] =
+        listen(player, heard, 0.5, [&] { return visit().walked > walked + 10; });
+    player.act("keyup a");
+    (void)listen(player, heard, 1.5, on_the_ground);
+
+    const std::size_t jumps = visit().jumps;
+    player.act("key space");
+    const auto [jump_start, jump_end] =
+        listen(player, heard, 1.5, [&] { return visit().jumps > jumps && on_the_ground(); });
+    const auto [quiet_start, quiet_end] = listen(player, heard, 3);
 
     // The water's file has an RMS of 0.09. It laps in four places some 60 to 100 studs away, each heard at
     // a quarter to a sixth of its Volume of 1, and the master volume is 0.5: about 0.015 in all, or -36 dB.
-    const Loudness standing = listen(player, heard, 3);
+    const Loudness standing = heard.loudness(quiet_start, quiet_end);
     EXPECT_GT(standing.rms, 0.003);
 
     // A footfall's file peaks at 0.9, and it plays at a Volume of 0.7 about 10 studs from the camera: near
-    // 0.3, where the water stays under 0.1. Along the square the shore keeps its distance. Two strides make a
-    // step.
-    const float walked = visit().walked;
-    player.act("keydown a");
-    const Loudness walking = listen(player, heard, 0.5, [&] { return visit().walked > walked + 10; });
-    player.act("keyup a");
-    EXPECT_GT(walking.peak, 2 * standing.peak);
+    // 0.3, where the water stays under 0.1. Along the square the shore keeps its distance.
+    EXPECT_GT(heard.loudness(walk_start, walk_end).peak, 2 * standing.peak);
 
-    // A jump peaks at 0.8 and plays at 0.6, a landing at 0.9 and 0.8. The character is half a second in the
-    // air, so each is heard on its own: the jump until 0.3 seconds after the server sees it rise, and the
-    // landing from then on, when what is left of the jump is too quiet to pass for it.
-    constexpr std::uint8_t kLanded = 7, kRunning = 8;
-    const std::size_t jumps = visit().jumps;
-    player.act("key space");
-    const Loudness jumping = listen(player, heard, 0.3, [&] { return visit().jumps > jumps; });
-    EXPECT_GT(jumping.peak, 2 * standing.peak) << "the jump";
-    const Loudness landing = listen(player, heard, 0.5, [&] {
-        const std::uint8_t state = visit().movement->humanoid_state;
-        return state == kLanded || state == kRunning;
-    });
-    EXPECT_GT(landing.peak, 2 * standing.peak) << "the landing";
+    // A jump peaks at 0.8 and plays at 0.6, a landing at 0.9 and 0.8: the landing is the loudest, and the
+    // jump comes before it. The character is half a second in the air.
+    const std::vector<Loudness> loud = heard.loud_sounds(jump_start, jump_end, 2 * standing.peak);
+    ASSERT_FALSE(loud.empty()) << "the landing";
+    const auto landing = std::ranges::max_element(loud, {}, &Loudness::peak);
+    EXPECT_GT(landing - loud.begin(), 0) << "the jump, before the landing";
     EXPECT_EQ(player.client.close(), 0);
 }
 
