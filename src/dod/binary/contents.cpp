@@ -1,6 +1,7 @@
 #include "dod/binary/contents.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "base/utf8.h"
@@ -102,21 +103,57 @@ Contents::Outcome Contents::read_sstr(base::ByteView payload) {
 }
 
 dom::Dom Contents::build(std::vector<std::string>& warnings) && {
-    std::vector<Draft> drafts(instance_count_);
-    for (Sheet& sheet : sheets_) fill(drafts, std::move(sheet));
-
     dom::Dom dom;
     dom.reserve(instance_count_);
-    for (const Run& run : runs_) {
-        const Name class_name = intern(run.class_name);
-        for (std::size_t made = 0; made < run.count; ++made) {
-            auto& [properties, name] = drafts[dom.size()];
-            dom.insert(class_name, name ? *name : class_name.text(), std::nullopt, std::move(properties));
+    if (const std::optional<std::vector<Sheet*>> sheets = sheets_by_run()) {
+        // Each instance is filled as it is made, while its values are still in the cache.
+        for (std::size_t index = 0; index < runs_.size(); ++index) {
+            const Run& run = runs_[index];
+            const Name class_name = intern(run.class_name);
+            Sheet* sheet = (*sheets)[index];
+            const std::vector<Name> names = sheet ? interned_names(*sheet) : std::vector<Name>();
+            for (std::size_t made = 0; made < run.count; ++made) {
+                Draft draft;
+                if (sheet) fill_row(draft, *sheet, names);
+                dom.insert(class_name, draft.name ? *draft.name : class_name.text(), std::nullopt,
+                           std::move(draft.properties));
+            }
+        }
+    } else {
+        std::vector<Draft> drafts(instance_count_);
+        for (Sheet& sheet : sheets_) fill(drafts, std::move(sheet));
+        for (const Run& run : runs_) {
+            const Name class_name = intern(run.class_name);
+            for (std::size_t made = 0; made < run.count; ++made) {
+                auto& [properties, name] = drafts[dom.size()];
+                dom.insert(class_name, name ? *name : class_name.text(), std::nullopt, std::move(properties));
+            }
         }
     }
     link_parents(dom);
     warnings.insert(warnings.end(), cut_loops(dom), "PRNT chunk: a parent link makes a loop");
     return dom;
+}
+
+std::optional<std::vector<Contents::Sheet*>> Contents::sheets_by_run() {
+    // Runs hold consecutive ids from 0, in order.
+    std::vector<Id> starts(runs_.size());
+    Id start = 0;
+    for (std::size_t index = 0; index < runs_.size(); start += runs_[index++].count) starts[index] = start;
+
+    std::vector<Sheet*> sheets(runs_.size(), nullptr);
+    for (Sheet& sheet : sheets_) {
+        const Id first = sheet.rows.front();
+        const auto run = std::ranges::lower_bound(starts, first);
+        if (run == starts.end() || *run != first) return std::nullopt;
+        const auto index = static_cast<std::size_t>(run - starts.begin());
+        if (sheets[index] || runs_[index].count != sheet.rows.size()) return std::nullopt;
+        for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
+            if (sheet.rows[row] != first + row) return std::nullopt;
+        }
+        sheets[index] = &sheet;
+    }
+    return sheets;
 }
 
 Contents::Sheet& Contents::sheet_for(std::int32_t class_index) {
@@ -129,19 +166,26 @@ Contents::Sheet& Contents::sheet_for(std::int32_t class_index) {
     return sheets_.back();
 }
 
-void Contents::fill(std::vector<Draft>& drafts, Sheet sheet) const {
+std::vector<Name> Contents::interned_names(const Sheet& sheet) {
     std::vector<Name> names(sheet.names.size());
     std::ranges::transform(sheet.names, names.begin(), intern);
-    for (const Id id : sheet.rows) {
-        auto& [properties, name] = drafts[id];
-        properties.reserve(names.size());
-        for (std::size_t column = 0; column < names.size(); ++column) {
-            const types::Variant& value = properties.emplace(names[column], sheet.columns[column]);
-            if (const auto* ref = value.get_if<types::Ref>(); ref && ref->id) {
-                properties.assign(names[column], types::Ref{ids_[static_cast<Referent>(*ref->id)]});
-            } else if (value.is<types::String>() && names[column] == "Name"_name) {
-                name = *value.get_if<types::String>();
-            }
+    return names;
+}
+
+void Contents::fill(std::vector<Draft>& drafts, Sheet sheet) const {
+    const std::vector<Name> names = interned_names(sheet);
+    for (const Id id : sheet.rows) fill_row(drafts[id], sheet, names);
+}
+
+void Contents::fill_row(Draft& draft, Sheet& sheet, std::span<const Name> names) const {
+    auto& [properties, name] = draft;
+    properties.reserve(names.size());
+    for (std::size_t column = 0; column < names.size(); ++column) {
+        const types::Variant& value = properties.emplace(names[column], sheet.columns[column]);
+        if (const auto* ref = value.get_if<types::Ref>(); ref && ref->id) {
+            properties.assign(names[column], types::Ref{ids_[static_cast<Referent>(*ref->id)]});
+        } else if (value.is<types::String>() && names[column] == "Name"_name) {
+            name = *value.get_if<types::String>();
         }
     }
 }

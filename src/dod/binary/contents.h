@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,13 @@ private:
     };
 
     Sheet& sheet_for(std::int32_t class_index);
+    /// The sheet of each run, where each sheet's rows are exactly the ids of one run, in order, and no run
+    /// has two; none otherwise.
+    std::optional<std::vector<Sheet*>> sheets_by_run();
+    static std::vector<Name> interned_names(const Sheet& sheet);
     void fill(std::vector<Draft>& drafts, Sheet sheet) const;
+    /// Adds one instance's values from the next row of the sheet.
+    void fill_row(Draft& draft, Sheet& sheet, std::span<const Name> names) const;
     void link_parents(dom::Dom& dom) const;
 
     Allowance instances_{kMaxInstances};

@@ -72,6 +72,19 @@ TEST(BinaryFile, ARepeatedReferentNamesTheLaterInstanceFromThenOn) {
     EXPECT_FALSE(dom.get(1).get_or("Y"_name, true));
 }
 
+TEST(BinaryFile, AClassWhosePropertiesComeInTwoGroupsGetsThemAll) {
+    const dom::Dom dom = read(inst(0, "A", "00 02") + inst(1, "B", "04") + prop(0, "X", 2, "01 00") +
+                              prop(1, "Y", 2, "01") + prop(0, "Z", 2, "00 01"))
+                             .dom;
+    for (const auto& [id, x, z] : {std::tuple(0u, true, false), std::tuple(1u, false, true)}) {
+        EXPECT_EQ(dom.get(id).get_or("X"_name, !x), x) << id;
+        EXPECT_EQ(dom.get(id).get_or("Z"_name, !z), z) << id;
+        EXPECT_EQ(dom.get(id).get("Y"_name), nullptr) << id;
+    }
+    EXPECT_TRUE(dom.get(2).get_or("Y"_name, false));
+    EXPECT_EQ(dom.get(2).properties.size(), 1u);
+}
+
 TEST(BinaryFile, ADamagedChunkIsSkippedWithAWarning) {
     const auto [dom, warnings] =
         read(raw("INST", u32(0) + u32(1) + "A") + raw("INST", u32(0) + u32(1) + "A." + u32(0x40000000)) +
