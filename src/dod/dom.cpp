@@ -26,6 +26,16 @@ Id Dom::insert(Name class_name, std::string_view name, std::optional<Id> parent,
     return id;
 }
 
+Id Dom::insert_named(Name class_name, std::string_view name, std::optional<Id> parent) {
+    const Id id = insert(class_name, name, parent);
+    // The record's own copy of the name, since the given text may have lain in the arena that the insert
+    // moved.
+    Instance& instance = items_[id];
+    instance.properties.emplace("Name"_name, [&] { return types::Variant(std::string_view(instance.name)); });
+    record({.id = id, .kind = Change::Kind::Property, .property = "Name"_name});
+    return id;
+}
+
 void Dom::set(Id id, Name property, types::Variant value) {
     if (const auto* text = value.get_if<types::String>(); text && property == "Name"_name) rename(id, *text);
     if (at(id).properties.assign(property, std::move(value))) {

@@ -45,6 +45,9 @@ public:
     Id insert(Name class_name, std::string_view name, std::optional<Id> parent = std::nullopt,
               Properties properties = {});
 
+    /// `insert` and then `set` of the name as its "Name" property, at less than the cost of the two.
+    Id insert_named(Name class_name, std::string_view name, std::optional<Id> parent = std::nullopt);
+
     /// Stores any value under any name. A String under "Name" also renames the instance.
     void set(Id id, Name property, types::Variant value);
 

@@ -62,6 +62,23 @@ TEST_F(Tree, OnlyAStringCalledNameRenames) {
     EXPECT_EQ(dom.find_child(model, "z"), a);
 }
 
+TEST_F(Tree, ANamedInsertIsAnInsertAndASetOfTheName) {
+    const Revision seen = dom.revision();
+    const Id e = dom.insert_named("Part"_name, "e", model);
+    const auto changes = *dom.changes_since(seen);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_TRUE(changes[0].id == e && changes[0].kind == Change::Kind::Inserted);
+    EXPECT_TRUE(changes[1].id == e && changes[1].kind == Change::Kind::Property &&
+                changes[1].property == "Name");
+
+    // Each name lies in the record before, which the growing arena moves away from under the insert.
+    Id last = e;
+    for (int i = 0; i < 100; ++i) last = dom.insert_named("Part"_name, dom.get(last).name, model);
+    EXPECT_EQ(dom.get(last).name, "e");
+    EXPECT_EQ(*dom.get(last).get_if<types::String>("Name"_name), "e");
+    EXPECT_EQ(dom.children(model).size(), 104);
+}
+
 TEST_F(Tree, AbsorbCopiesInPreOrderAndKeepsRefsInsideTheCopy) {
     dom.set(model, "PrimaryPart"_name, types::Ref{c});
     dom.set(c, "Gone"_name, types::Ref{a});

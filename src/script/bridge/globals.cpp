@@ -1,5 +1,8 @@
 #include "script/bridge/globals.h"
 
+#include <optional>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "base/saturate.h"
@@ -54,14 +57,35 @@ Outcome<> chat(Context context, const Handle& self, Value first, std::optional<s
     return {};
 }
 
-Outcome<Handle> new_instance(Captured<1> captured_game, std::string_view class_name,
-                             std::optional<Handle> parent) {
+/// A class name as `Instance.new` takes it: interned, with the level that making one demands.
+struct ClassName {
+    dod::Name name;
+    security::Level level = security::kNone;
+};
+
+ClassName class_of(std::string_view text) {
+    return {dod::Name(text), security::class_permission(text)};
+}
+
+/// The same by the atom of the text, so that a script that makes many instances of a class neither searches
+/// the level table nor takes the name table's lock each time. Atoms and names mean the same in every state,
+/// so one table serves all the states of a thread.
+ClassName class_named(const Key& key) {
+    if (key.atom == atoms::kUnknown) return class_of(key.text);
+    thread_local std::vector<std::optional<ClassName>> by_atom;
+    const auto slot = static_cast<std::size_t>(key.atom);
+    if (slot >= by_atom.size()) by_atom.resize(slot + 1);
+    if (!by_atom[slot]) by_atom[slot] = class_of(key.text);
+    return *by_atom[slot];
+}
+
+Outcome<Handle> new_instance(Captured<1> captured_game, const Key& class_name, std::optional<Handle> parent) {
     const Handle& game = *captured_game.record<Handle>();
-    if (class_name.empty() || class_name.size() > kLongestClassName) return fail("that is not a class name");
-    const security::Level level = security::class_permission(class_name);
-    if (!security::can(game.identity(), level)) return fail(security::refusal(class_name, "new", level));
-    return game.child(
-        tree::insert_named(game.dom(), dod::Name(class_name), class_name, parent.transform(&Handle::id)));
+    const std::string_view text = class_name.text;
+    if (text.empty() || text.size() > kLongestClassName) return fail("that is not a class name");
+    const auto [name, level] = class_named(class_name);
+    if (!security::can(game.identity(), level)) return fail(security::refusal(text, "new", level));
+    return game.child(tree::insert_named(game.dom(), name, text, parent.transform(&Handle::id)));
 }
 
 std::string print_identity(Captured<1> game, std::optional<std::string_view> prefix) {

@@ -14,11 +14,7 @@ using dod::Name;
 using dod::dom::Dom;
 
 Id insert_named(Dom& dom, Name class_name, std::string_view name, std::optional<Id> parent) {
-    // The text may lie in the arena, which the insert moves.
-    dod::types::Variant stored = name;
-    const Id id = dom.insert(class_name, *stored.characters(), parent);
-    dom.set(id, "Name"_name, std::move(stored));
-    return id;
+    return dom.insert_named(class_name, name, parent);
 }
 
 Id ensure_child(Dom& dom, Id parent, Name class_name, std::string_view name) {

@@ -14,6 +14,13 @@ test("the globals stand for instances of the tree", function()
     expect_error("that is not a class name", Instance.new, string.rep("x", 129))
 end)
 
+test("Instance.new makes the class that it is given, whichever came before", function()
+    local long = string.rep("y", 100)
+    for _, class in { "Part", "Folder", "Part", long, "Model", long, 7, "7" } do
+        expect_eq(Instance.new(class).ClassName, tostring(class))
+    end
+end)
+
 test("Chat fires Chatted with a whole colour", function()
     local chat = Instance.new("Chat")
     expect_error("partOrCharacter must be non-nil", chat.Chat, chat)
