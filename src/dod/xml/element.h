@@ -67,6 +67,9 @@ public:
     /// Whether an element has begun and not yet ended.
     bool is_open() const { return !open_.empty(); }
 
+    /// How many elements have begun and not yet ended.
+    std::size_t depth() const { return open_.size(); }
+
     /// Begins a child of the innermost open element, or a new outermost one.
     void open(std::string_view tag);
 

@@ -71,6 +71,12 @@ private:
         Id id;
     };
 
+    /// The tags of a leaf as written.
+    struct LeafTags {
+        Pattern start;
+        Pattern end;
+    };
+
     /// What a property's start tag means.
     struct KnownTag {
         std::string_view tag;
@@ -78,7 +84,11 @@ private:
         std::optional<Name> property;
         ValueReader read = nullptr;
         /// The last start tag with this meaning as written; empty if there was none.
-        std::string_view markup;
+        Pattern markup;
+        /// What the last element read at this place held, as far as it was a row of leaves: their tags in
+        /// turn, and its end tag if nothing but leaves and text came before it.
+        std::vector<LeafTags> leaves;
+        Pattern end_markup;
     };
 
     /// An Item whose instance waits for its properties, so that it is made with them. Nothing else is made
@@ -116,8 +126,12 @@ private:
     /// Inside a property's element, tags only nest, and the property's scope ends with that element.
     Outcome accept_in_value(const Token& token) {
         switch (token.kind) {
-            case Token::Kind::StartTag: value_.open(token.text); return {};
+            case Token::Kind::StartTag:
+                following_ = nullptr;
+                value_.open(token.text);
+                return {};
             case Token::Kind::EmptyTag:
+                following_ = nullptr;
                 value_.open(token.text);
                 close_in_value();
                 return {};
@@ -134,13 +148,20 @@ private:
     base::Result<bool, Error> take_simple_parts(Tokenizer& tokenizer) {
         Tokenizer::Leaf leaf;
         std::string_view piece;
+        std::string_view markup;
         while (true) {
             if (value_.is_open()) {
+                if (following_) {
+                    follow(tokenizer);
+                    if (!value_.is_open()) continue;
+                }
                 if (tokenizer.take_leaf(leaf)) {
+                    note_leaf(leaf);
                     // Inside a property's element, so the leaf is never the outermost element.
                     value_.add_leaf(leaf.tag, leaf.text);
                     if (leaf.end == kRootTag) return true;
-                } else if (tokenizer.take_end_tag(piece)) {
+                } else if (tokenizer.take_end_tag(piece, markup)) {
+                    note_end(piece, markup);
                     close_in_value();
                     if (piece == kRootTag) return true;
                 } else if (tokenizer.take_text(piece)) {
@@ -168,10 +189,49 @@ private:
         }
     }
 
+    /// Takes what the element at this place in the Properties element before held, for as long as the
+    /// document goes on alike: texts, its leaves in turn, and its end tag. Each piece means what the general
+    /// steps would make of it, since it is written as a piece that they took.
+    void follow(Tokenizer& tokenizer) {
+        const KnownTag& known = *following_;
+        std::string_view tag;
+        std::string_view text;
+        while (true) {
+            if (tokenizer.at_text() && tokenizer.take_text(text)) value_.add_text(text);
+            if (leaves_met_ == known.leaves.size()) break;
+            const auto& [start, end] = known.leaves[leaves_met_];
+            if (!tokenizer.take_leaf_between(start, end, tag, text)) return;
+            value_.add_leaf(tag, text);
+            ++leaves_met_;
+        }
+        if (!known.end_markup.empty() && tokenizer.take(known.end_markup)) close_in_value();
+    }
+
+    /// Notes a leaf that the general steps took inside the open property's element.
+    void note_leaf(const Tokenizer::Leaf& leaf) {
+        constexpr std::size_t kMostLeaves = 32;
+        if (!following_) return;
+        if (value_.depth() > 1 || leaf.end_markup.empty() || leaf.end == kRootTag ||
+            leaves_met_ == kMostLeaves) {
+            following_ = nullptr;
+            return;
+        }
+        following_->leaves.resize(leaves_met_);
+        following_->leaves.push_back({Pattern(leaf.start_markup), Pattern(leaf.end_markup)});
+        ++leaves_met_;
+    }
+
+    /// Notes an end tag that the general steps took inside the open property's element.
+    void note_end(std::string_view name, std::string_view markup) {
+        if (!following_ || value_.depth() > 1) return;
+        following_->leaves.resize(leaves_met_);
+        following_->end_markup = name == kRootTag ? Pattern() : Pattern(markup);
+    }
+
     /// Takes the tag met at this place in the Properties element before, if the document goes on with it.
     bool take_known_tag(Tokenizer& tokenizer) {
         const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
-        if (known.markup.empty() || !tokenizer.take_markup(known.markup)) return false;
+        if (known.markup.empty() || !tokenizer.take(known.markup)) return false;
         ++properties_seen_;
         return true;
     }
@@ -250,18 +310,20 @@ private:
     }
 
     /// The role of a property's element: the value of an instance's property, or ignored.
-    base::Result<Role, Error> open_property(const KnownTag& known) {
+    base::Result<Role, Error> open_property(KnownTag& known) {
         if (!known.property || !known.read) return Role::Ignored;
         TRY(values_.spend(1));
         property_ = *known.property;
         read_value_ = known.read;
         value_.open(known.tag);
+        following_ = &known;
+        leaves_met_ = 0;
         return Role::Value;
     }
 
     /// Instances of a class list their properties alike, so each place among the tags of a Properties
     /// element keeps what the last tag there meant, and only a tag that differs from it is read afresh.
-    const KnownTag& known_tag(const Token& tag) {
+    KnownTag& known_tag(const Token& tag) {
         KnownTag& known = known_tags_[properties_seen_++ % known_tags_.size()];
         if (known.tag != tag.text || known.attributes != tag.attributes) {
             const auto name = tag.attribute("name");
@@ -270,7 +332,7 @@ private:
                      .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
                      .read = value_reader(tag.text)};
         }
-        if (tag.kind == Token::Kind::StartTag) known.markup = tag.markup;
+        if (tag.kind == Token::Kind::StartTag) known.markup = Pattern(tag.markup);
         return known;
     }
 
@@ -294,6 +356,7 @@ private:
     }
 
     void close_property(Id owner) {
+        following_ = nullptr;
         const Element element = value_.element();
         // The reader makes the value in its place: a value made aside and copied would be read back wider
         // than it was just written.
@@ -353,6 +416,11 @@ private:
     Name property_;
     ValueReader read_value_ = nullptr;
     ElementBuilder value_;
+    /// Where the open property's element may be read as the one before at its place; null once it differs
+    /// in more than its leaves.
+    KnownTag* following_ = nullptr;
+    /// The leaves directly inside the open property's element so far.
+    std::size_t leaves_met_ = 0;
 
     /// Held back until their element ends, so that an instance's room is made once.
     dom::Properties gathered_;

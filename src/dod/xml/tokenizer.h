@@ -1,11 +1,46 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace dod::xml {
+
+/// Markup met before, kept in words so that matching the document against it takes a comparison a word.
+class Pattern {
+public:
+    Pattern() = default;
+    explicit Pattern(std::string_view bytes);
+
+    /// The bytes, as a view of where they were met.
+    std::string_view bytes() const { return bytes_; }
+    bool empty() const { return bytes_.empty(); }
+
+    /// Whether `text` begins with the bytes.
+    bool begins(std::string_view text) const {
+        if (bytes_.size() > kWordBytes * kWords || text.size() < kWordBytes * kWords)
+            return text.starts_with(bytes_);
+        std::uint64_t differ = 0;
+        for (std::size_t at = 0; at < kWords; ++at) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at * kWordBytes, kWordBytes);
+            differ |= (word ^ words_[at]) & masks_[at];
+        }
+        return differ == 0;
+    }
+
+private:
+    static constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+    static constexpr std::size_t kWords = 4;
+
+    std::string_view bytes_;
+    std::array<std::uint64_t, kWords> words_{};
+    /// The bits of each word that the bytes cover.
+    std::array<std::uint64_t, kWords> masks_{};
+};
 
 /// One piece of a document. Its views live as long as the document.
 struct Token {
@@ -43,6 +78,10 @@ public:
         std::string_view text;
         /// The name in the end tag; empty for an empty-element tag.
         std::string_view end;
+        /// The start tag and the end tag as written, from "<" to ">"; `end_markup` is empty for an
+        /// empty-element tag.
+        std::string_view start_markup;
+        std::string_view end_markup;
     };
 
     /// Takes the next element in one step if it is a leaf without comments or sections inside. Otherwise
@@ -53,13 +92,39 @@ public:
     /// Otherwise takes nothing and gives false.
     bool take_end_tag(std::string_view& name);
 
+    /// `take_end_tag`, also giving the tag as written.
+    bool take_end_tag(std::string_view& name, std::string_view& markup);
+
+    /// Takes a leaf whose tags are written as these, the `start_markup` and `end_markup` of a leaf met
+    /// before, and gives its tag and text as `take_leaf` would. Otherwise takes nothing and gives false.
+    bool take_leaf_between(const Pattern& start, const Pattern& end, std::string_view& tag,
+                           std::string_view& text) {
+        const std::size_t start_size = start.bytes().size();
+        // Neither tag can be shorter than "<a>".
+        if (start_size < 3 || end.bytes().size() < 3 || !start.begins(rest_)) return false;
+        std::size_t text_end = start_size;
+        while (text_end < rest_.size() && rest_[text_end] != '<') ++text_end;
+        const std::string_view after(rest_.data() + text_end, rest_.size() - text_end);
+        if (!end.begins(after)) return false;
+        tag = {rest_.data() + 1, start_size - 2};
+        text = {rest_.data() + start_size, text_end - start_size};
+        rest_.remove_prefix(text_end + end.bytes().size());
+        return true;
+    }
+
+    /// Takes markup written as the pattern's bytes, if the document goes on with them.
+    bool take(const Pattern& markup) {
+        if (!markup.begins(rest_)) return false;
+        rest_.remove_prefix(markup.bytes().size());
+        return true;
+    }
+
+    /// Whether the next token is character data.
+    bool at_text() const { return !rest_.empty() && rest_.front() != '<'; }
+
     /// Takes the next token if it is character data, and gives it as written. Otherwise takes nothing and
     /// gives false.
     bool take_text(std::string_view& text);
-
-    /// Takes a tag written as these bytes, the `markup` of a token met before, if the document goes on with
-    /// them. Otherwise takes nothing and gives false.
-    bool take_markup(std::string_view markup);
 
 private:
     std::optional<std::string_view> take_between(std::string_view opening, std::string_view closing);
