@@ -12,17 +12,17 @@ namespace {
 
 constexpr std::size_t kKeyBytes = 7;
 
-std::uint64_t key_of(std::string_view tag) {
+}  // namespace
+
+std::uint64_t tag_key(std::string_view tag) {
     std::uint64_t key = std::min<std::size_t>(tag.size(), 0xFF);
     for (std::size_t at = 0; at < std::min(tag.size(), kKeyBytes); ++at)
         key |= std::uint64_t{static_cast<std::uint8_t>(tag[at])} << (8 * (at + 1));
     return key;
 }
 
-}  // namespace
-
 Element Element::child(std::string_view tag) const {
-    const std::uint64_t key = key_of(tag);
+    const std::uint64_t key = tag_key(tag);
     for (std::size_t at = 1; at < nodes_.size(); at += 1 + nodes_[at].descendants) {
         const Node& node = nodes_[at];
         if (node.key == key && (tag.size() <= kKeyBytes || node.tag == tag))
@@ -52,7 +52,7 @@ float Element::number(std::string_view tag, float fallback) const {
 
 void Element::read_numbers(const std::string_view* tags, float* numbers, std::size_t count) const {
     std::array<std::uint64_t, kMostTags> keys;
-    for (std::size_t at = 0; at < count; ++at) keys[at] = key_of(tags[at]);
+    for (std::size_t at = 0; at < count; ++at) keys[at] = tag_key(tags[at]);
     std::array<bool, kMostTags> done{};
     std::size_t expected = 0;
     for (std::size_t at = 1; at < nodes_.size(); at += 1 + nodes_[at].descendants) {
@@ -81,7 +81,7 @@ void ElementBuilder::open(std::string_view tag) {
     // just written.
     Node& node = nodes_.emplace_back();
     node.tag = tag;
-    node.key = key_of(tag);
+    node.key = tag_key(tag);
 }
 
 void ElementBuilder::add_text(std::string_view written) {
@@ -120,7 +120,7 @@ void ElementBuilder::add_leaf(std::string_view tag, std::string_view written) {
     }
     Node& node = nodes_.emplace_back();
     node.tag = tag;
-    node.key = key_of(tag);
+    node.key = tag_key(tag);
     node.text = written;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,9 @@ struct Node {
     std::string_view text;
     std::size_t descendants = 0;
 };
+
+/// The `key` of a node with this tag.
+std::uint64_t tag_key(std::string_view tag);
 
 /// A view of an element and all inside it. A missing element has no text and no children.
 class Element {
@@ -84,6 +88,15 @@ public:
 
     /// `open`, `add_text` and `close` in one step, for a child without children of its own.
     void add_leaf(std::string_view tag, std::string_view written);
+
+    /// `add_leaf` with the tag's `tag_key` made before.
+    void add_leaf(std::string_view tag, std::uint64_t key, std::string_view written) {
+        if (std::ranges::find(written, '&') != written.end()) return add_leaf(tag, written);
+        Node& node = nodes_.emplace_back();
+        node.tag = tag;
+        node.key = key;
+        node.text = written;
+    }
 
     /// The outermost element, from its end until the next `open`.
     Element element() const { return Element(nodes_); }

@@ -75,6 +75,7 @@ private:
     struct LeafTags {
         Pattern start;
         Pattern end;
+        std::uint64_t key = 0;  ///< The tag's `tag_key`.
     };
 
     /// What a property's start tag means.
@@ -169,7 +170,7 @@ private:
                 } else {
                     return false;
                 }
-            } else if (tokenizer.take_text(piece)) {
+            } else if (tokenizer.skip_text()) {
                 // Outside a property's element, character data means nothing.
             } else if (scopes_.empty()) {
                 return false;
@@ -199,9 +200,9 @@ private:
         while (true) {
             if (tokenizer.at_text() && tokenizer.take_text(text)) value_.add_text(text);
             if (leaves_met_ == known.leaves.size()) break;
-            const auto& [start, end] = known.leaves[leaves_met_];
+            const auto& [start, end, key] = known.leaves[leaves_met_];
             if (!tokenizer.take_leaf_between(start, end, tag, text)) return;
-            value_.add_leaf(tag, text);
+            value_.add_leaf(tag, key, text);
             ++leaves_met_;
         }
         if (!known.end_markup.empty() && tokenizer.take(known.end_markup)) close_in_value();
@@ -217,7 +218,8 @@ private:
             return;
         }
         following_->leaves.resize(leaves_met_);
-        following_->leaves.push_back({Pattern(leaf.start_markup), Pattern(leaf.end_markup)});
+        following_->leaves.push_back(
+            {Pattern(leaf.start_markup), Pattern(leaf.end_markup), tag_key(leaf.tag)});
         ++leaves_met_;
     }
 

@@ -119,6 +119,21 @@ public:
         return true;
     }
 
+    /// Takes the next token if it is character data, as `take_text` does, without giving it.
+    bool skip_text() {
+        if (rest_.empty() || rest_.front() == '<') return false;
+        // Between the tags of a place lie mostly a line break and an indent, which words pass quickly.
+        constexpr std::uint64_t kBlanks = 0x2020202020202020;
+        std::size_t at = rest_.front() == '\n' ? 1 : 0;
+        for (std::uint64_t word; at + sizeof(word) <= rest_.size(); at += sizeof(word)) {
+            std::memcpy(&word, rest_.data() + at, sizeof(word));
+            if (word != kBlanks) break;
+        }
+        while (at < rest_.size() && rest_[at] != '<') ++at;
+        rest_.remove_prefix(at);
+        return true;
+    }
+
     /// Whether the next token is character data.
     bool at_text() const { return !rest_.empty() && rest_.front() != '<'; }
 
