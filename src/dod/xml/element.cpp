@@ -10,16 +10,9 @@
 namespace dod::xml {
 namespace {
 
-constexpr std::size_t kKeyBytes = 7;
+constexpr std::size_t kKeyBytes = kTagKeyBytes;
 
 }  // namespace
-
-std::uint64_t tag_key(std::string_view tag) {
-    std::uint64_t key = std::min<std::size_t>(tag.size(), 0xFF);
-    for (std::size_t at = 0; at < std::min(tag.size(), kKeyBytes); ++at)
-        key |= std::uint64_t{static_cast<std::uint8_t>(tag[at])} << (8 * (at + 1));
-    return key;
-}
 
 Element Element::child(std::string_view tag) const {
     const std::uint64_t key = tag_key(tag);
@@ -50,9 +43,8 @@ float Element::number(std::string_view tag, float fallback) const {
     return base::parse_float(child(tag).text()).value_or(fallback);
 }
 
-void Element::read_numbers(const std::string_view* tags, float* numbers, std::size_t count) const {
-    std::array<std::uint64_t, kMostTags> keys;
-    for (std::size_t at = 0; at < count; ++at) keys[at] = tag_key(tags[at]);
+void Element::read_numbers(const std::string_view* tags, const std::uint64_t* keys, float* numbers,
+                           std::size_t count) const {
     std::array<bool, kMostTags> done{};
     std::size_t expected = 0;
     for (std::size_t at = 1; at < nodes_.size(); at += 1 + nodes_[at].descendants) {
@@ -71,7 +63,7 @@ void Element::read_numbers(const std::string_view* tags, float* numbers, std::si
     }
 }
 
-void ElementBuilder::open(std::string_view tag) {
+void ElementBuilder::open(std::string_view tag, std::uint64_t key) {
     if (!is_open()) {
         nodes_.clear();
         if (!copies_.empty()) copies_.clear();
@@ -81,7 +73,7 @@ void ElementBuilder::open(std::string_view tag) {
     // just written.
     Node& node = nodes_.emplace_back();
     node.tag = tag;
-    node.key = tag_key(tag);
+    node.key = key;
 }
 
 void ElementBuilder::add_text(std::string_view written) {

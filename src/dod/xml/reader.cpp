@@ -81,6 +81,7 @@ private:
     /// What a property's start tag means.
     struct KnownTag {
         std::string_view tag;
+        std::uint64_t key = 0;  ///< The tag's `tag_key`.
         std::string_view attributes;
         std::optional<Name> property;
         ValueReader read = nullptr;
@@ -317,7 +318,7 @@ private:
         TRY(values_.spend(1));
         property_ = *known.property;
         read_value_ = known.read;
-        value_.open(known.tag);
+        value_.open(known.tag, known.key);
         following_ = &known;
         leaves_met_ = 0;
         return Role::Value;
@@ -330,6 +331,7 @@ private:
         if (known.tag != tag.text || known.attributes != tag.attributes) {
             const auto name = tag.attribute("name");
             known = {.tag = tag.text,
+                     .key = tag_key(tag.text),
                      .attributes = tag.attributes,
                      .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
                      .read = value_reader(tag.text)};
