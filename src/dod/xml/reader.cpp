@@ -182,6 +182,8 @@ private:
                 Scope& scope = scopes_.emplace_back();
                 scope.role = TRY(open_property(known_tags_[(properties_seen_ - 1) % known_tags_.size()]));
                 scope.id = owner;
+            } else if (holds_items(scopes_.back().role) && TRY(take_item_tag(tokenizer))) {
+                // An Item opened.
             } else if (tokenizer.take_end_tag(piece)) {
                 close();
                 if (piece == kRootTag) return true;
@@ -231,6 +233,8 @@ private:
         following_->end_markup = name == kRootTag ? Pattern() : Pattern(markup);
     }
 
+    static bool holds_items(Role role) { return role == Role::Root || role == Role::Item; }
+
     /// Takes the tag met at this place in the Properties element before, if the document goes on with it.
     bool take_known_tag(Tokenizer& tokenizer) {
         const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
@@ -266,25 +270,63 @@ private:
     }
 
     base::Result<Scope, Error> open_item(const Token& tag, std::optional<Id> parent) {
+        const std::string_view class_written = tag.attribute("class").value_or("");
+        const auto referent = tag.attribute("referent");
+        note_item_tag(tag.markup, class_written, referent);
+        return open_item(tag.markup.data(), class_written, referent, parent);
+    }
+
+    /// `open_item` of a start tag at `start` with these attribute values as written.
+    base::Result<Scope, Error> open_item(const char* start, std::string_view class_written,
+                                         std::optional<std::string_view> referent, std::optional<Id> parent) {
         TRY(instances_.spend(1));
         make_unmade();
-        expect_more_items(tag);
+        expect_more_items(start);
         const Id id = static_cast<Id>(dom_.size());
         // Items of a run list alike, so the room the one before needed is made at once.
         gathered_.reserve(last_gathered_);
-        unmade_ = {class_named(tag.attribute("class").value_or("")), parent, id};
-        if (const auto referent = tag.attribute("referent")) written_referents_.emplace_back(*referent, id);
+        unmade_ = {class_named(class_written), parent, id};
+        if (referent) written_referents_.emplace_back(*referent, id);
         return Scope{.role = Role::Item, .id = id};
+    }
+
+    /// Keeps an Item's start tag up to its referent if it is written `<Item class="C" referent="R">`, so that
+    /// the next Item of that class is read in one step.
+    void note_item_tag(std::string_view markup, std::string_view class_written,
+                       std::optional<std::string_view> referent) {
+        constexpr std::string_view kOpening = "<Item class=\"";
+        constexpr std::string_view kBetween = "\" referent=\"";
+        item_head_ = {};
+        const char* const start = markup.data();
+        const std::size_t class_end = kOpening.size() + class_written.size();
+        if (!referent || !markup.starts_with(kOpening) || class_written.data() != start + kOpening.size() ||
+            !markup.substr(class_end).starts_with(kBetween) ||
+            referent->data() != start + class_end + kBetween.size() ||
+            referent->data() + referent->size() + 2 != start + markup.size()) {
+            return;
+        }
+        item_head_ = Pattern(markup.substr(0, class_end + kBetween.size()));
+        item_class_ = class_written;
+    }
+
+    /// Takes an Item's start tag written as the last one up to its referent, which a quote and ">" end.
+    base::Result<bool, Error> take_item_tag(Tokenizer& tokenizer) {
+        std::string_view referent;
+        if (item_head_.empty() || !tokenizer.take_tag_ending_in_value(item_head_, referent)) return false;
+        const std::optional<Id> parent = scopes_.back().id;
+        const char* const start = referent.data() - item_head_.bytes().size();
+        scopes_.push_back(TRY(open_item(start, item_class_, referent, parent)));
+        return true;
     }
 
     /// A place holds many Items alike, so a few thousand in, the rest of the document tells roughly how many
     /// are to come. Room for them at once spares moving the records each time the tree doubles; room that
     /// the guess overrates is never touched.
-    void expect_more_items(const Token& tag) {
+    void expect_more_items(const char* start) {
         constexpr std::size_t kItemsBeforeGuessing = 4096;
         constexpr std::size_t kMostFold = 64;
         if (dom_.size() != kItemsBeforeGuessing) return;
-        const auto read = static_cast<std::size_t>(tag.markup.data() - document_.data());
+        const auto read = static_cast<std::size_t>(start - document_.data());
         const std::size_t guess = dom_.size() * (document_.size() - read) / std::max<std::size_t>(read, 1);
         dom_.reserve(std::min({guess + guess / 8, kMostFold * dom_.size(), std::size_t{kMaxInstances}}));
     }
@@ -409,6 +451,9 @@ private:
     /// Views of the document, which outlives the reader's work.
     std::string_view document_;
     std::string_view last_class_written_;
+    /// The last Item's start tag up to its referent, if it was written plainly; and its class as written.
+    Pattern item_head_;
+    std::string_view item_class_;
     Name last_class_ = Name("");
     std::array<KnownTag, 64> known_tags_{};
     /// Property tags in the Properties element at hand.

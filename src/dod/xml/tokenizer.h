@@ -112,6 +112,20 @@ public:
         return true;
     }
 
+    /// Takes a tag written as `head`, which ends in the opening quote of an attribute's value, then a value
+    /// without a quote, a quote and ">"; gives that value as written. Otherwise takes nothing and gives
+    /// false.
+    bool take_tag_ending_in_value(const Pattern& head, std::string_view& value) {
+        if (!head.begins(rest_)) return false;
+        const std::size_t from = head.bytes().size();
+        std::size_t at = from;
+        while (at < rest_.size() && rest_[at] != '"') ++at;
+        if (at + 1 >= rest_.size() || rest_[at + 1] != '>') return false;
+        value = {rest_.data() + from, at - from};
+        rest_.remove_prefix(at + 2);
+        return true;
+    }
+
     /// Takes markup written as the pattern's bytes, if the document goes on with them.
     bool take(const Pattern& markup) {
         if (!markup.begins(rest_)) return false;

@@ -129,6 +129,24 @@ TEST(XmlDocument, ValuesMeanTheSameWhetherOrNotTheItemBeforeWroteThemAlike) {
     }
 }
 
+TEST(XmlDocument, ItemsMeanTheSameWhetherOrNotTheOneBeforeWasWrittenAlike) {
+    const std::string_view document = R"(<ziduvo>
+        <Item class="A" referent="1"></Item>
+        <Item class="A" referent="2"><Item class="A" referent="3"/></Item>
+        <Item class="A" referent="4>"></Item>
+        <Item class="A" referent="5" ></Item>
+        <Item class="A" referent="6"/>
+        <Item class="AB" referent="7"></Item>
+        <Item class="A" referent="8" class="C"></Item>
+        <Item class="A" referent="9"><Properties><Ref name="r">4></Ref></Properties></Item>
+        <Item class="B" referent="10"><Properties><Ref name="r">7</Ref></Properties></Item>
+    </ziduvo>)";
+    EXPECT_EQ(outline(document), "A;A;.A;A;A;A;AB;A;A;B;");
+    const dom::Dom dom = from_bytes(base::as_bytes(document)).value();
+    EXPECT_EQ(dom.get(8).ref("r"_name), 3u);
+    EXPECT_EQ(dom.get(9).ref("r"_name), 6u);
+}
+
 TEST(XmlDocument, MayNotHoldTooManyInstances) {
     std::string document = "<ziduvo>";
     for (std::uint32_t count = 0; count <= kMaxInstances; ++count) document += "<Item/>";
