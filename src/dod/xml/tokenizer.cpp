@@ -71,20 +71,6 @@ std::optional<std::string_view> take_attribute_value(std::string_view& rest) {
     return value;
 }
 
-}  // namespace
-
-std::size_t find_byte(std::string_view text, char wanted) {
-    // Most texts of a place are short, where a plain look beats a call.
-    constexpr std::size_t kShort = 16;
-    const std::size_t near = std::min(text.size(), kShort);
-    for (std::size_t at = 0; at < near; ++at) {
-        if (text[at] == wanted) return at;
-    }
-    return text.find(wanted, near);
-}
-
-namespace {
-
 /// Where a tag ends, and the first blank in it if no quote comes before.
 struct TagEnd {
     std::size_t end = kNowhere;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -168,7 +169,15 @@ private:
 };
 
 /// Where the byte first stands in `text`, or `npos`.
-std::size_t find_byte(std::string_view text, char wanted);
+inline std::size_t find_byte(std::string_view text, char wanted) {
+    // Most texts of a place are short, where a plain look beats a call.
+    constexpr std::size_t kShort = 16;
+    const std::size_t near = std::min(text.size(), kShort);
+    for (std::size_t at = 0; at < near; ++at) {
+        if (text[at] == wanted) return at;
+    }
+    return text.find(wanted, near);
+}
 
 /// Appends `text` with the five predefined entities and character references decoded. Any other use of "&"
 /// is kept as written.
