@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::size_t kKeyBytes = kTagKeyBytes;
 
+/// The text as a number, or `fallback`. Rotations and resting velocities are mostly single digits, which
+/// read as the full reading would read them.
+float number_or(std::string_view text, float fallback) {
+    if (text.size() == 1 && base::is_digit(text.front())) return static_cast<float>(text.front() - '0');
+    return base::parse_float(text).value_or(fallback);
+}
+
 }  // namespace
 
 Element Element::child(std::string_view tag) const {
@@ -40,7 +47,7 @@ std::string Element::all_text() const {
 }
 
 float Element::number(std::string_view tag, float fallback) const {
-    return base::parse_float(child(tag).text()).value_or(fallback);
+    return number_or(child(tag).text(), fallback);
 }
 
 void Element::read_numbers(const std::string_view* tags, const std::uint64_t* keys, float* numbers,
@@ -55,7 +62,7 @@ void Element::read_numbers(const std::string_view* tags, const std::uint64_t* ke
                 continue;
             if (!std::exchange(done[entry], true)) {
                 const Element child(nodes_.subspan(at, 1 + node.descendants));
-                numbers[entry] = base::parse_float(child.text()).value_or(numbers[entry]);
+                numbers[entry] = number_or(child.text(), numbers[entry]);
             }
             expected = entry + 1 < count ? entry + 1 : 0;
             break;
