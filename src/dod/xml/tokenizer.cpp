@@ -125,6 +125,10 @@ Pattern::Pattern(std::string_view bytes) : bytes_(bytes) {
     std::memcpy(masks_.data(), covered.data(), covered.size());
 }
 
+bool Pattern::begins_slowly(std::string_view text) const {
+    return text.starts_with(bytes_);
+}
+
 std::optional<std::string_view> Token::attribute(std::string_view name) const {
     for (std::string_view rest = attributes; !rest.empty();) {
         take_while(rest, is_blank);

@@ -22,8 +22,8 @@ public:
 
     /// Whether `text` begins with the bytes.
     bool begins(std::string_view text) const {
-        if (bytes_.size() > kWordBytes * kWords || text.size() < kWordBytes * kWords)
-            return text.starts_with(bytes_);
+        if (bytes_.size() > kWordBytes * kWords || text.size() < kWordBytes * kWords) [[unlikely]]
+            return begins_slowly(text);
         std::uint64_t differ = 0;
         for (std::size_t at = 0; at < kWords; ++at) {
             std::uint64_t word;
@@ -34,6 +34,9 @@ public:
     }
 
 private:
+    /// `begins` for bytes too long for the words, or a text too short to load them from.
+    bool begins_slowly(std::string_view text) const;
+
     static constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
     static constexpr std::size_t kWords = 4;
 
@@ -98,8 +101,8 @@ public:
 
     /// Takes a leaf whose tags are written as these, the `start_markup` and `end_markup` of a leaf met
     /// before, and gives its tag and text as `take_leaf` would. Otherwise takes nothing and gives false.
-    bool take_leaf_between(const Pattern& start, const Pattern& end, std::string_view& tag,
-                           std::string_view& text) {
+    [[gnu::always_inline]] bool take_leaf_between(const Pattern& start, const Pattern& end,
+                                                  std::string_view& tag, std::string_view& text) {
         const std::size_t start_size = start.bytes().size();
         // Neither tag can be shorter than "<a>".
         if (start_size < 3 || end.bytes().size() < 3 || !start.begins(rest_)) return false;
