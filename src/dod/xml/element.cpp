@@ -12,6 +12,14 @@ namespace {
 
 constexpr std::size_t kKeyBytes = kTagKeyBytes;
 
+/// The text without the white space at its ends.
+std::string_view trimmed(std::string_view text) {
+    // No white space is a printable ASCII character, so most texts need no look at their characters.
+    const auto is_printable = [](char c) { return c > ' ' && c < 0x7F; };
+    if (text.empty() || (is_printable(text.front()) && is_printable(text.back()))) return text;
+    return base::trim(text);
+}
+
 /// The text as a number, or `fallback`. Rotations and resting velocities are mostly single digits, which
 /// read as the full reading would read them.
 float number_or(std::string_view text, float fallback) {
@@ -32,12 +40,7 @@ Element Element::child(std::string_view tag) const {
 }
 
 std::string_view Element::text() const {
-    if (!exists()) return "";
-    const std::string_view text = nodes_.front().text;
-    // No white space is a printable ASCII character, so most texts need no look at their characters.
-    const auto is_printable = [](char c) { return c > ' ' && c < 0x7F; };
-    if (text.empty() || (is_printable(text.front()) && is_printable(text.back()))) return text;
-    return base::trim(text);
+    return exists() ? trimmed(nodes_.front().text) : "";
 }
 
 std::string Element::all_text() const {
@@ -60,10 +63,8 @@ void Element::read_numbers(const std::string_view* tags, const std::uint64_t* ke
             const std::size_t entry = expected + look < count ? expected + look : expected + look - count;
             if (node.key != keys[entry] || (tags[entry].size() > kKeyBytes && node.tag != tags[entry]))
                 continue;
-            if (!std::exchange(done[entry], true)) {
-                const Element child(nodes_.subspan(at, 1 + node.descendants));
-                numbers[entry] = number_or(child.text(), numbers[entry]);
-            }
+            if (!std::exchange(done[entry], true))
+                numbers[entry] = number_or(trimmed(node.text), numbers[entry]);
             expected = entry + 1 < count ? entry + 1 : 0;
             break;
         }
