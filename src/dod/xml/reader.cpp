@@ -84,6 +84,8 @@ private:
         std::uint64_t key = 0;  ///< The tag's `tag_key`.
         std::string_view attributes;
         std::optional<Name> property;
+        /// Whether a whole number under that name is a colour of the palette.
+        bool is_a_colour = false;
         ValueReader read = nullptr;
         /// The last start tag with this meaning as written; empty if there was none.
         Pattern markup;
@@ -359,6 +361,7 @@ private:
         if (!known.property || !known.read) return Role::Ignored;
         TRY(values_.spend(1));
         property_ = *known.property;
+        property_is_a_colour_ = known.is_a_colour;
         read_value_ = known.read;
         value_.open(known.tag, known.key);
         following_ = &known;
@@ -372,10 +375,12 @@ private:
         KnownTag& known = known_tags_[properties_seen_++ % known_tags_.size()];
         if (known.tag != tag.text || known.attributes != tag.attributes) {
             const auto name = tag.attribute("name");
+            const auto property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt;
             known = {.tag = tag.text,
                      .key = tag_key(tag.text),
                      .attributes = tag.attributes,
-                     .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
+                     .property = property,
+                     .is_a_colour = property && vazozidoda::is_a_vazoz_colour(property->text()),
                      .read = value_reader(tag.text)};
         }
         if (tag.kind == Token::Kind::StartTag) known.markup = Pattern(tag.markup);
@@ -418,8 +423,7 @@ private:
 
     types::Variant made_value(const Element& element) const {
         types::Variant value = read_value_(element);
-        if (const auto* number = value.get_if<std::int32_t>();
-            number && vazozidoda::is_a_vazoz_colour(property_.text())) {
+        if (const auto* number = value.get_if<std::int32_t>(); number && property_is_a_colour_) {
             value = types::VazozIdoda{base::saturate<std::uint32_t>(*number)};
         }
         return value;
@@ -463,6 +467,7 @@ private:
 
     /// The property element that is open.
     Name property_;
+    bool property_is_a_colour_ = false;
     ValueReader read_value_ = nullptr;
     ElementBuilder value_;
     /// Where the open property's element may be read as the one before at its place; null once it differs
