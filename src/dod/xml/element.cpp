@@ -10,19 +10,27 @@
 namespace dod::xml {
 namespace {
 
-constexpr std::size_t kKeyBytes = 7;
+constexpr std::size_t kKeyBytes = kTagKeyBytes;
 
-std::uint64_t key_of(std::string_view tag) {
-    std::uint64_t key = std::min<std::size_t>(tag.size(), 0xFF);
-    for (std::size_t at = 0; at < std::min(tag.size(), kKeyBytes); ++at)
-        key |= std::uint64_t{static_cast<std::uint8_t>(tag[at])} << (8 * (at + 1));
-    return key;
+/// The text without the white space at its ends.
+std::string_view trimmed(std::string_view text) {
+    // No white space is a printable ASCII character, so most texts need no look at their characters.
+    const auto is_printable = [](char c) { return c > ' ' && c < 0x7F; };
+    if (text.empty() || (is_printable(text.front()) && is_printable(text.back()))) return text;
+    return base::trim(text);
+}
+
+/// The text as a number, or `fallback`. Rotations and resting velocities are mostly single digits, which
+/// read as the full reading would read them.
+float number_or(std::string_view text, float fallback) {
+    if (text.size() == 1 && base::is_digit(text.front())) return static_cast<float>(text.front() - '0');
+    return base::parse_float(text).value_or(fallback);
 }
 
 }  // namespace
 
 Element Element::child(std::string_view tag) const {
-    const std::uint64_t key = key_of(tag);
+    const std::uint64_t key = tag_key(tag);
     for (std::size_t at = 1; at < nodes_.size(); at += 1 + nodes_[at].descendants) {
         const Node& node = nodes_[at];
         if (node.key == key && (tag.size() <= kKeyBytes || node.tag == tag))
@@ -32,12 +40,7 @@ Element Element::child(std::string_view tag) const {
 }
 
 std::string_view Element::text() const {
-    if (!exists()) return "";
-    const std::string_view text = nodes_.front().text;
-    // No white space is a printable ASCII character, so most texts need no look at their characters.
-    const auto is_printable = [](char c) { return c > ' ' && c < 0x7F; };
-    if (text.empty() || (is_printable(text.front()) && is_printable(text.back()))) return text;
-    return base::trim(text);
+    return exists() ? trimmed(nodes_.front().text) : "";
 }
 
 std::string Element::all_text() const {
@@ -47,12 +50,11 @@ std::string Element::all_text() const {
 }
 
 float Element::number(std::string_view tag, float fallback) const {
-    return base::parse_float(child(tag).text()).value_or(fallback);
+    return number_or(child(tag).text(), fallback);
 }
 
-void Element::read_numbers(const std::string_view* tags, float* numbers, std::size_t count) const {
-    std::array<std::uint64_t, kMostTags> keys;
-    for (std::size_t at = 0; at < count; ++at) keys[at] = key_of(tags[at]);
+void Element::read_numbers(const std::string_view* tags, const std::uint64_t* keys, float* numbers,
+                           std::size_t count) const {
     std::array<bool, kMostTags> done{};
     std::size_t expected = 0;
     for (std::size_t at = 1; at < nodes_.size(); at += 1 + nodes_[at].descendants) {
@@ -61,17 +63,15 @@ void Element::read_numbers(const std::string_view* tags, float* numbers, std::si
             const std::size_t entry = expected + look < count ? expected + look : expected + look - count;
             if (node.key != keys[entry] || (tags[entry].size() > kKeyBytes && node.tag != tags[entry]))
                 continue;
-            if (!std::exchange(done[entry], true)) {
-                const Element child(nodes_.subspan(at, 1 + node.descendants));
-                numbers[entry] = base::parse_float(child.text()).value_or(numbers[entry]);
-            }
+            if (!std::exchange(done[entry], true))
+                numbers[entry] = number_or(trimmed(node.text), numbers[entry]);
             expected = entry + 1 < count ? entry + 1 : 0;
             break;
         }
     }
 }
 
-void ElementBuilder::open(std::string_view tag) {
+void ElementBuilder::open(std::string_view tag, std::uint64_t key) {
     if (!is_open()) {
         nodes_.clear();
         if (!copies_.empty()) copies_.clear();
@@ -81,7 +81,7 @@ void ElementBuilder::open(std::string_view tag) {
     // just written.
     Node& node = nodes_.emplace_back();
     node.tag = tag;
-    node.key = key_of(tag);
+    node.key = key;
 }
 
 void ElementBuilder::add_text(std::string_view written) {
@@ -120,7 +120,7 @@ void ElementBuilder::add_leaf(std::string_view tag, std::string_view written) {
     }
     Node& node = nodes_.emplace_back();
     node.tag = tag;
-    node.key = key_of(tag);
+    node.key = tag_key(tag);
     node.text = written;
 }
 

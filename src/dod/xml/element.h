@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,28 @@ struct Node {
     /// decoded or joined from pieces.
     std::string_view text;
     std::size_t descendants = 0;
+};
+
+/// How many of a tag's bytes its key holds.
+inline constexpr std::size_t kTagKeyBytes = 7;
+
+/// The `key` of a node with this tag.
+constexpr std::uint64_t tag_key(std::string_view tag) {
+    std::uint64_t key = std::min<std::size_t>(tag.size(), 0xFF);
+    for (std::size_t at = 0; at < std::min(tag.size(), kTagKeyBytes); ++at)
+        key |= std::uint64_t{static_cast<std::uint8_t>(tag[at])} << (8 * (at + 1));
+    return key;
+}
+
+/// Tags to find among an element's children, with their keys made once.
+template <std::size_t Count>
+struct ChildTags {
+    constexpr explicit ChildTags(const std::array<std::string_view, Count>& tags) : names(tags) {
+        for (std::size_t at = 0; at < Count; ++at) keys[at] = tag_key(names[at]);
+    }
+
+    std::array<std::string_view, Count> names;
+    std::array<std::uint64_t, Count> keys{};
 };
 
 /// A view of an element and all inside it. A missing element has no text and no children.
@@ -46,16 +69,16 @@ public:
     /// `number` for each of these distinct tags in one pass over the children, with `numbers` holding the
     /// fallbacks. Children written in the order of the tags are each matched at the first look.
     template <std::size_t Count>
-    void read_numbers(const std::array<std::string_view, Count>& tags,
-                      std::array<float, Count>& numbers) const {
+    void read_numbers(const ChildTags<Count>& tags, std::array<float, Count>& numbers) const {
         static_assert(Count <= kMostTags);
-        read_numbers(tags.data(), numbers.data(), Count);
+        read_numbers(tags.names.data(), tags.keys.data(), numbers.data(), Count);
     }
 
 private:
     static constexpr std::size_t kMostTags = 16;
 
-    void read_numbers(const std::string_view* tags, float* numbers, std::size_t count) const;
+    void read_numbers(const std::string_view* tags, const std::uint64_t* keys, float* numbers,
+                      std::size_t count) const;
 
     std::span<const Node> nodes_;
 };
@@ -67,8 +90,14 @@ public:
     /// Whether an element has begun and not yet ended.
     bool is_open() const { return !open_.empty(); }
 
+    /// How many elements have begun and not yet ended.
+    std::size_t depth() const { return open_.size(); }
+
     /// Begins a child of the innermost open element, or a new outermost one.
-    void open(std::string_view tag);
+    void open(std::string_view tag) { open(tag, tag_key(tag)); }
+
+    /// `open` with the tag's `tag_key` made before.
+    void open(std::string_view tag, std::uint64_t key);
 
     /// Adds character data, as written, to the innermost open element, decoding its references.
     void add_text(std::string_view written);
@@ -81,6 +110,15 @@ public:
 
     /// `open`, `add_text` and `close` in one step, for a child without children of its own.
     void add_leaf(std::string_view tag, std::string_view written);
+
+    /// `add_leaf` with the tag's `tag_key` made before.
+    void add_leaf(std::string_view tag, std::uint64_t key, std::string_view written) {
+        if (std::ranges::find(written, '&') != written.end()) return add_leaf(tag, written);
+        Node& node = nodes_.emplace_back();
+        node.tag = tag;
+        node.key = key;
+        node.text = written;
+    }
 
     /// The outermost element, from its end until the next `open`.
     Element element() const { return Element(nodes_); }

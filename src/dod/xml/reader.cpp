@@ -71,14 +71,28 @@ private:
         Id id;
     };
 
+    /// The tags of a leaf as written.
+    struct LeafTags {
+        Pattern start;
+        Pattern end;
+        std::uint64_t key = 0;  ///< The tag's `tag_key`.
+    };
+
     /// What a property's start tag means.
     struct KnownTag {
         std::string_view tag;
+        std::uint64_t key = 0;  ///< The tag's `tag_key`.
         std::string_view attributes;
         std::optional<Name> property;
+        /// Whether a whole number under that name is a colour of the palette.
+        bool is_a_colour = false;
         ValueReader read = nullptr;
         /// The last start tag with this meaning as written; empty if there was none.
-        std::string_view markup;
+        Pattern markup;
+        /// What the last element read at this place held, as far as it was a row of leaves: their tags in
+        /// turn, and its end tag if nothing but leaves and text came before it.
+        std::vector<LeafTags> leaves;
+        Pattern end_markup;
     };
 
     /// An Item whose instance waits for its properties, so that it is made with them. Nothing else is made
@@ -116,8 +130,12 @@ private:
     /// Inside a property's element, tags only nest, and the property's scope ends with that element.
     Outcome accept_in_value(const Token& token) {
         switch (token.kind) {
-            case Token::Kind::StartTag: value_.open(token.text); return {};
+            case Token::Kind::StartTag:
+                following_ = nullptr;
+                value_.open(token.text);
+                return {};
             case Token::Kind::EmptyTag:
+                following_ = nullptr;
                 value_.open(token.text);
                 close_in_value();
                 return {};
@@ -134,13 +152,20 @@ private:
     base::Result<bool, Error> take_simple_parts(Tokenizer& tokenizer) {
         Tokenizer::Leaf leaf;
         std::string_view piece;
+        std::string_view markup;
         while (true) {
             if (value_.is_open()) {
+                if (following_) {
+                    follow(tokenizer);
+                    if (!value_.is_open()) continue;
+                }
                 if (tokenizer.take_leaf(leaf)) {
+                    note_leaf(leaf);
                     // Inside a property's element, so the leaf is never the outermost element.
                     value_.add_leaf(leaf.tag, leaf.text);
                     if (leaf.end == kRootTag) return true;
-                } else if (tokenizer.take_end_tag(piece)) {
+                } else if (tokenizer.take_end_tag(piece, markup)) {
+                    note_end(piece, markup);
                     close_in_value();
                     if (piece == kRootTag) return true;
                 } else if (tokenizer.take_text(piece)) {
@@ -148,7 +173,7 @@ private:
                 } else {
                     return false;
                 }
-            } else if (tokenizer.take_text(piece)) {
+            } else if (tokenizer.skip_text()) {
                 // Outside a property's element, character data means nothing.
             } else if (scopes_.empty()) {
                 return false;
@@ -159,6 +184,8 @@ private:
                 Scope& scope = scopes_.emplace_back();
                 scope.role = TRY(open_property(known_tags_[(properties_seen_ - 1) % known_tags_.size()]));
                 scope.id = owner;
+            } else if (holds_items(scopes_.back().role) && TRY(take_item_tag(tokenizer))) {
+                // An Item opened.
             } else if (tokenizer.take_end_tag(piece)) {
                 close();
                 if (piece == kRootTag) return true;
@@ -168,10 +195,52 @@ private:
         }
     }
 
+    /// Takes what the element at this place in the Properties element before held, for as long as the
+    /// document goes on alike: texts, its leaves in turn, and its end tag. Each piece means what the general
+    /// steps would make of it, since it is written as a piece that they took.
+    void follow(Tokenizer& tokenizer) {
+        const KnownTag& known = *following_;
+        std::string_view tag;
+        std::string_view text;
+        while (true) {
+            if (tokenizer.at_text() && tokenizer.take_text(text)) value_.add_text(text);
+            if (leaves_met_ == known.leaves.size()) break;
+            const auto& [start, end, key] = known.leaves[leaves_met_];
+            if (!tokenizer.take_leaf_between(start, end, tag, text)) return;
+            value_.add_leaf(tag, key, text);
+            ++leaves_met_;
+        }
+        if (!known.end_markup.empty() && tokenizer.take(known.end_markup)) close_in_value();
+    }
+
+    /// Notes a leaf that the general steps took inside the open property's element.
+    void note_leaf(const Tokenizer::Leaf& leaf) {
+        constexpr std::size_t kMostLeaves = 32;
+        if (!following_) return;
+        if (value_.depth() > 1 || leaf.end_markup.empty() || leaf.end == kRootTag ||
+            leaves_met_ == kMostLeaves) {
+            following_ = nullptr;
+            return;
+        }
+        following_->leaves.resize(leaves_met_);
+        following_->leaves.push_back(
+            {Pattern(leaf.start_markup), Pattern(leaf.end_markup), tag_key(leaf.tag)});
+        ++leaves_met_;
+    }
+
+    /// Notes an end tag that the general steps took inside the open property's element.
+    void note_end(std::string_view name, std::string_view markup) {
+        if (!following_ || value_.depth() > 1) return;
+        following_->leaves.resize(leaves_met_);
+        following_->end_markup = name == kRootTag ? Pattern() : Pattern(markup);
+    }
+
+    static bool holds_items(Role role) { return role == Role::Root || role == Role::Item; }
+
     /// Takes the tag met at this place in the Properties element before, if the document goes on with it.
     bool take_known_tag(Tokenizer& tokenizer) {
         const KnownTag& known = known_tags_[properties_seen_ % known_tags_.size()];
-        if (known.markup.empty() || !tokenizer.take_markup(known.markup)) return false;
+        if (known.markup.empty() || !tokenizer.take(known.markup)) return false;
         ++properties_seen_;
         return true;
     }
@@ -203,25 +272,63 @@ private:
     }
 
     base::Result<Scope, Error> open_item(const Token& tag, std::optional<Id> parent) {
+        const std::string_view class_written = tag.attribute("class").value_or("");
+        const auto referent = tag.attribute("referent");
+        note_item_tag(tag.markup, class_written, referent);
+        return open_item(tag.markup.data(), class_written, referent, parent);
+    }
+
+    /// `open_item` of a start tag at `start` with these attribute values as written.
+    base::Result<Scope, Error> open_item(const char* start, std::string_view class_written,
+                                         std::optional<std::string_view> referent, std::optional<Id> parent) {
         TRY(instances_.spend(1));
         make_unmade();
-        expect_more_items(tag);
+        expect_more_items(start);
         const Id id = static_cast<Id>(dom_.size());
         // Items of a run list alike, so the room the one before needed is made at once.
         gathered_.reserve(last_gathered_);
-        unmade_ = {class_named(tag.attribute("class").value_or("")), parent, id};
-        if (const auto referent = tag.attribute("referent")) written_referents_.emplace_back(*referent, id);
+        unmade_ = {class_named(class_written), parent, id};
+        if (referent) written_referents_.emplace_back(*referent, id);
         return Scope{.role = Role::Item, .id = id};
+    }
+
+    /// Keeps an Item's start tag up to its referent if it is written `<Item class="C" referent="R">`, so that
+    /// the next Item of that class is read in one step.
+    void note_item_tag(std::string_view markup, std::string_view class_written,
+                       std::optional<std::string_view> referent) {
+        constexpr std::string_view kOpening = "<Item class=\"";
+        constexpr std::string_view kBetween = "\" referent=\"";
+        item_head_ = {};
+        const char* const start = markup.data();
+        const std::size_t class_end = kOpening.size() + class_written.size();
+        if (!referent || !markup.starts_with(kOpening) || class_written.data() != start + kOpening.size() ||
+            !markup.substr(class_end).starts_with(kBetween) ||
+            referent->data() != start + class_end + kBetween.size() ||
+            referent->data() + referent->size() + 2 != start + markup.size()) {
+            return;
+        }
+        item_head_ = Pattern(markup.substr(0, class_end + kBetween.size()));
+        item_class_ = class_written;
+    }
+
+    /// Takes an Item's start tag written as the last one up to its referent, which a quote and ">" end.
+    base::Result<bool, Error> take_item_tag(Tokenizer& tokenizer) {
+        std::string_view referent;
+        if (item_head_.empty() || !tokenizer.take_tag_ending_in_value(item_head_, referent)) return false;
+        const std::optional<Id> parent = scopes_.back().id;
+        const char* const start = referent.data() - item_head_.bytes().size();
+        scopes_.push_back(TRY(open_item(start, item_class_, referent, parent)));
+        return true;
     }
 
     /// A place holds many Items alike, so a few thousand in, the rest of the document tells roughly how many
     /// are to come. Room for them at once spares moving the records each time the tree doubles; room that
     /// the guess overrates is never touched.
-    void expect_more_items(const Token& tag) {
+    void expect_more_items(const char* start) {
         constexpr std::size_t kItemsBeforeGuessing = 4096;
         constexpr std::size_t kMostFold = 64;
         if (dom_.size() != kItemsBeforeGuessing) return;
-        const auto read = static_cast<std::size_t>(tag.markup.data() - document_.data());
+        const auto read = static_cast<std::size_t>(start - document_.data());
         const std::size_t guess = dom_.size() * (document_.size() - read) / std::max<std::size_t>(read, 1);
         dom_.reserve(std::min({guess + guess / 8, kMostFold * dom_.size(), std::size_t{kMaxInstances}}));
     }
@@ -250,27 +357,33 @@ private:
     }
 
     /// The role of a property's element: the value of an instance's property, or ignored.
-    base::Result<Role, Error> open_property(const KnownTag& known) {
+    base::Result<Role, Error> open_property(KnownTag& known) {
         if (!known.property || !known.read) return Role::Ignored;
         TRY(values_.spend(1));
         property_ = *known.property;
+        property_is_a_colour_ = known.is_a_colour;
         read_value_ = known.read;
-        value_.open(known.tag);
+        value_.open(known.tag, known.key);
+        following_ = &known;
+        leaves_met_ = 0;
         return Role::Value;
     }
 
     /// Instances of a class list their properties alike, so each place among the tags of a Properties
     /// element keeps what the last tag there meant, and only a tag that differs from it is read afresh.
-    const KnownTag& known_tag(const Token& tag) {
+    KnownTag& known_tag(const Token& tag) {
         KnownTag& known = known_tags_[properties_seen_++ % known_tags_.size()];
         if (known.tag != tag.text || known.attributes != tag.attributes) {
             const auto name = tag.attribute("name");
+            const auto property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt;
             known = {.tag = tag.text,
+                     .key = tag_key(tag.text),
                      .attributes = tag.attributes,
-                     .property = name ? std::optional(Name(decoded(*name, room_))) : std::nullopt,
+                     .property = property,
+                     .is_a_colour = property && vazozidoda::is_a_vazoz_colour(property->text()),
                      .read = value_reader(tag.text)};
         }
-        if (tag.kind == Token::Kind::StartTag) known.markup = tag.markup;
+        if (tag.kind == Token::Kind::StartTag) known.markup = Pattern(tag.markup);
         return known;
     }
 
@@ -294,6 +407,7 @@ private:
     }
 
     void close_property(Id owner) {
+        following_ = nullptr;
         const Element element = value_.element();
         // The reader makes the value in its place: a value made aside and copied would be read back wider
         // than it was just written.
@@ -309,8 +423,7 @@ private:
 
     types::Variant made_value(const Element& element) const {
         types::Variant value = read_value_(element);
-        if (const auto* number = value.get_if<std::int32_t>();
-            number && vazozidoda::is_a_vazoz_colour(property_.text())) {
+        if (const auto* number = value.get_if<std::int32_t>(); number && property_is_a_colour_) {
             value = types::VazozIdoda{base::saturate<std::uint32_t>(*number)};
         }
         return value;
@@ -342,6 +455,9 @@ private:
     /// Views of the document, which outlives the reader's work.
     std::string_view document_;
     std::string_view last_class_written_;
+    /// The last Item's start tag up to its referent, if it was written plainly; and its class as written.
+    Pattern item_head_;
+    std::string_view item_class_;
     Name last_class_ = Name("");
     std::array<KnownTag, 64> known_tags_{};
     /// Property tags in the Properties element at hand.
@@ -351,8 +467,14 @@ private:
 
     /// The property element that is open.
     Name property_;
+    bool property_is_a_colour_ = false;
     ValueReader read_value_ = nullptr;
     ElementBuilder value_;
+    /// Where the open property's element may be read as the one before at its place; null once it differs
+    /// in more than its leaves.
+    KnownTag* following_ = nullptr;
+    /// The leaves directly inside the open property's element so far.
+    std::size_t leaves_met_ = 0;
 
     /// Held back until their element ends, so that an instance's room is made once.
     dom::Properties gathered_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "base/number_text.h"
@@ -70,20 +71,6 @@ std::optional<std::string_view> take_attribute_value(std::string_view& rest) {
     return value;
 }
 
-}  // namespace
-
-std::size_t find_byte(std::string_view text, char wanted) {
-    // Most texts of a place are short, where a plain look beats a call.
-    constexpr std::size_t kShort = 16;
-    const std::size_t near = std::min(text.size(), kShort);
-    for (std::size_t at = 0; at < near; ++at) {
-        if (text[at] == wanted) return at;
-    }
-    return text.find(wanted, near);
-}
-
-namespace {
-
 /// Where a tag ends, and the first blank in it if no quote comes before.
 struct TagEnd {
     std::size_t end = kNowhere;
@@ -127,6 +114,21 @@ std::optional<char32_t> resolve_reference(std::string_view name) {
 
 }  // namespace
 
+Pattern::Pattern(std::string_view bytes) : bytes_(bytes) {
+    // Laid out as the words are loaded, whatever the byte order.
+    std::array<char, sizeof(words_)> padded{};
+    std::array<unsigned char, sizeof(masks_)> covered{};
+    const std::size_t kept = std::min(bytes.size(), padded.size());
+    std::ranges::copy(bytes.substr(0, kept), padded.begin());
+    std::fill_n(covered.begin(), kept, 0xFF);
+    std::memcpy(words_.data(), padded.data(), padded.size());
+    std::memcpy(masks_.data(), covered.data(), covered.size());
+}
+
+bool Pattern::begins_slowly(std::string_view text) const {
+    return text.starts_with(bytes_);
+}
+
 std::optional<std::string_view> Token::attribute(std::string_view name) const {
     for (std::string_view rest = attributes; !rest.empty();) {
         take_while(rest, is_blank);
@@ -164,7 +166,7 @@ bool Tokenizer::take_leaf(Leaf& leaf) {
     const std::size_t start_end = plain_tag_end(rest_, 1);
     if (start_end == kNowhere) return false;
     if (rest_[start_end - 1] == '/') {
-        leaf = {.tag = between(rest_, 1, start_end - 1)};
+        leaf = {.tag = between(rest_, 1, start_end - 1), .start_markup = between(rest_, 0, start_end + 1)};
         rest_.remove_prefix(start_end + 1);
         return true;
     }
@@ -176,16 +178,24 @@ bool Tokenizer::take_leaf(Leaf& leaf) {
     if (end_end == kNowhere) return false;
     leaf = {.tag = between(rest_, 1, start_end),
             .text = between(rest_, start_end + 1, text_end),
-            .end = between(rest_, text_end + 2, end_end)};
+            .end = between(rest_, text_end + 2, end_end),
+            .start_markup = between(rest_, 0, start_end + 1),
+            .end_markup = between(rest_, text_end, end_end + 1)};
     rest_.remove_prefix(end_end + 1);
     return true;
 }
 
 bool Tokenizer::take_end_tag(std::string_view& name) {
+    std::string_view markup;
+    return take_end_tag(name, markup);
+}
+
+bool Tokenizer::take_end_tag(std::string_view& name, std::string_view& markup) {
     if (!rest_.starts_with("</")) return false;
     const std::size_t end = plain_tag_end(rest_, 2);
     if (end == kNowhere) return false;
     name = between(rest_, 2, end);
+    markup = between(rest_, 0, end + 1);
     rest_.remove_prefix(end + 1);
     return true;
 }
@@ -194,12 +204,6 @@ bool Tokenizer::take_text(std::string_view& text) {
     if (rest_.empty() || rest_.front() == '<') return false;
     text = between(rest_, 0, std::min(find_byte(rest_, '<'), rest_.size()));
     rest_.remove_prefix(text.size());
-    return true;
-}
-
-bool Tokenizer::take_markup(std::string_view markup) {
-    if (!rest_.starts_with(markup)) return false;
-    rest_.remove_prefix(markup.size());
     return true;
 }
 

@@ -50,19 +50,21 @@ UDim udim(Element element, std::string_view scale, std::string_view offset) {
 
 /// The numbers of these children, 0 where missing.
 template <std::size_t Count>
-std::array<float, Count> child_numbers(Element element, const std::array<std::string_view, Count>& tags) {
+std::array<float, Count> child_numbers(Element element, const ChildTags<Count>& tags) {
     std::array<float, Count> found{};
     element.read_numbers(tags, found);
     return found;
 }
 
 Vector2 vector2(Element element) {
-    const auto [x, y] = child_numbers(element, std::array<std::string_view, 2>{"X", "Y"});
+    static constexpr ChildTags<2> kTags({"X", "Y"});
+    const auto [x, y] = child_numbers(element, kTags);
     return {x, y};
 }
 
 Vector3 vector3(Element element) {
-    const auto [x, y, z] = child_numbers(element, std::array<std::string_view, 3>{"X", "Y", "Z"});
+    static constexpr ChildTags<3> kTags({"X", "Y", "Z"});
+    const auto [x, y, z] = child_numbers(element, kTags);
     return {x, y, z};
 }
 
@@ -83,7 +85,8 @@ std::optional<Color3> packed_color(Element element) {
 
 Color3 color3(Element element) {
     if (const auto packed = packed_color(element)) return *packed;
-    const auto [r, g, b] = child_numbers(element, std::array<std::string_view, 3>{"R", "G", "B"});
+    static constexpr ChildTags<3> kTags({"R", "G", "B"});
+    const auto [r, g, b] = child_numbers(element, kTags);
     return {r, g, b};
 }
 
@@ -98,12 +101,12 @@ Color3uint8 color3uint8(Element element) {
 
 OptionalCFrame optional_frame(Element element) {
     if (!element.has_children()) return {};
-    static constexpr auto kTags = [] {
+    static constexpr ChildTags kTags([] {
         std::array<std::string_view, 3 + kRotationTags.size()> tags = {"X", "Y", "Z"};
         std::ranges::copy(kRotationTags, tags.begin() + 3);
         return tags;
-    }();
-    std::array<float, kTags.size()> entries{};
+    }());
+    std::array<float, kTags.names.size()> entries{};
     std::ranges::copy(kIdentityRotation, entries.begin() + 3);
     element.read_numbers(kTags, entries);
     CFrame frame{{entries[0], entries[1], entries[2]}};

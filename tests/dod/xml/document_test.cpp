@@ -96,6 +96,57 @@ TEST(XmlDocument, PropertiesMeanTheSameWhetherOrNotTheItemBeforeListedThemAlike)
     EXPECT_EQ(values(3), std::tuple(Variant(10.0f), Variant(11.0f), Variant(12.0f)));
 }
 
+TEST(XmlDocument, ValuesMeanTheSameWhetherOrNotTheItemBeforeWroteThemAlike) {
+    // Each Item's value element differs from the one before in a single way.
+    const std::pair<std::string_view, types::Vector3> cases[] = {
+        {"<X>1</X><Y>2</Y><Z>3</Z>", {1, 2, 3}},
+        {"<X>4</X><Y>5</Y><Z>6</Z>", {4, 5, 6}},
+        {"<X>7</X><Y>8</Y>", {7, 8, 0}},
+        {"<X>1</X><Y>2</Y><Z>3</Z><Y>9</Y>", {1, 2, 3}},
+        {"<X>1</X> <Y>2</Y>\n<Z>3</Z> ", {1, 2, 3}},
+        {"<Z>1</Z><Y>2</Y><X>3</X>", {3, 2, 1}},
+        {"<Z>4</Z><Y>&#53;</Y><X>6</X>", {6, 5, 4}},
+        {"<Z>7</Z><Y>8</X><X>9</Y>", {9, 8, 7}},
+        {"<Z>1</Z><Y><![CDATA[2]]></Y><X>3</X>", {3, 2, 1}},
+        {"<Z>4</Z><W><Y>5</Y></W><X>6</X>", {6, 0, 4}},
+        {"<Z>7</Z><Y/><X>9</X>", {9, 0, 7}},
+        {"<Z>1</Z><Y>2</Y><X>3</X>", {3, 2, 1}},
+    };
+    std::string document = "<ziduvo>";
+    for (const auto& [inside, _] : cases) {
+        document += fmt::format(
+            R"(<Item class="P"><Properties><string name="Name">a</string>)"
+            R"(<Vector3 name="v">{}</Vector3><string name="s">b&amp;c</string></Properties></Item>)",
+            inside);
+    }
+    const dom::Dom dom = from_bytes(base::as_bytes(document + "</ziduvo>")).value();
+    ASSERT_EQ(dom.size(), std::size(cases));
+    for (Id id = 0; id < dom.size(); ++id) {
+        SCOPED_TRACE(cases[id].first);
+        EXPECT_EQ(*dom.get(id).get("v"_name), types::Variant(cases[id].second));
+        EXPECT_EQ(*dom.get(id).get("s"_name), types::Variant("b&c"));
+        EXPECT_EQ(dom.get(id).name, "a");
+    }
+}
+
+TEST(XmlDocument, ItemsMeanTheSameWhetherOrNotTheOneBeforeWasWrittenAlike) {
+    const std::string_view document = R"(<ziduvo>
+        <Item class="A" referent="1"></Item>
+        <Item class="A" referent="2"><Item class="A" referent="3"/></Item>
+        <Item class="A" referent="4>"></Item>
+        <Item class="A" referent="5" ></Item>
+        <Item class="A" referent="6"/>
+        <Item class="AB" referent="7"></Item>
+        <Item class="A" referent="8" class="C"></Item>
+        <Item class="A" referent="9"><Properties><Ref name="r">4></Ref></Properties></Item>
+        <Item class="B" referent="10"><Properties><Ref name="r">7</Ref></Properties></Item>
+    </ziduvo>)";
+    EXPECT_EQ(outline(document), "A;A;.A;A;A;A;AB;A;A;B;");
+    const dom::Dom dom = from_bytes(base::as_bytes(document)).value();
+    EXPECT_EQ(dom.get(8).ref("r"_name), 3u);
+    EXPECT_EQ(dom.get(9).ref("r"_name), 6u);
+}
+
 TEST(XmlDocument, MayNotHoldTooManyInstances) {
     std::string document = "<ziduvo>";
     for (std::uint32_t count = 0; count <= kMaxInstances; ++count) document += "<Item/>";

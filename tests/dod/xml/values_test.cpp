@@ -131,5 +131,14 @@ TEST(XmlValues, WhatIsMissingOrUnreadableTakesADefault) {
     std::ranges::for_each(cases, expect_read);
 }
 
+TEST(XmlValues, AChildOfOneCharacterReadsAsANumberOnlyIfItIsADigit) {
+    for (int byte = 1; byte < 0x80; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (c == '<' || c == '&') continue;
+        const float expected = c >= '0' && c <= '9' ? static_cast<float>(c - '0') : 0;
+        expect_read({"Vector3", fmt::format("<X>{}</X><Y>1</Y>", c), Vector3{expected, 1, 0}});
+    }
+}
+
 }  // namespace
 }  // namespace dod::xml
