@@ -40,6 +40,15 @@ test("a bad receiver wins over a bad argument", function()
     end)
 end)
 
+test("a value made while the collector runs keeps its operands, which are only on the stack", function()
+    local new, sum, last = Vector3.new, Vector3.zero, nil
+    for i = 1, 100000 do
+        sum = sum + new(1, 2, 3)
+        last = sum:Lerp(new(i, -i, 0), 1):Cross(new(0, 0, 1))
+    end
+    expect_eq({ sum, last }, { Vector3.new(100000, 200000, 300000), Vector3.new(-100000, -100000, 0) })
+end)
+
 test("keys are text", function()
     expect_eq({ v[1], v.dot, v["X\0"], v[string.rep("X", 100)] }, {})
     expect_error("#2 to `Vector3.__index`: error converting Lua boolean to String", index, v, true)

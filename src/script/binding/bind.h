@@ -85,9 +85,34 @@ struct Adapter<Body, Answer (*)(Parameters...) noexcept(NoExcept)> {
         int results;
     };
 
+    /// A record with nothing to destroy, from a body that takes neither the context, captures nor the
+    /// argument list, is written straight into its new userdata: the allocation comes first, once every
+    /// argument has been read and judged, and the body then reads records where they lie. Kept across
+    /// the allocation in this frame instead, the result had to be stored and loaded back after it.
+    static constexpr bool kBuildsInPlace = Record<Answer> && std::is_trivially_copyable_v<Answer> &&
+                                           std::is_trivially_destructible_v<Answer> &&
+                                           (... && !(kTakesNoArgument<std::remove_cvref_t<Parameters>> ||
+                                                     std::is_same_v<std::remove_cvref_t<Parameters>, Args>));
+
+    template <class Parameter>
+    using Held = decltype(argument<std::remove_cvref_t<Parameter>>(nullptr, 0));
+
+    struct BuildInPlace {
+        BuildInPlace(lua_State* thread, Held<Parameters>... arguments) {
+            void* block = lua_newuserdatataggedwithmetatable(thread, sizeof(Answer),
+                                                             std::to_underlying(kTagOf<Answer>));
+            new (block) Answer(Body(static_cast<Held<Parameters>&&>(arguments)...));
+        }
+    };
+
     template <std::size_t... I>
     static int call_with(lua_State* thread, std::index_sequence<I...>) {
-        return Call{thread, argument<std::remove_cvref_t<Parameters>>(thread, kIndices[I])...}.results;
+        if constexpr (kBuildsInPlace) {
+            BuildInPlace{thread, argument<std::remove_cvref_t<Parameters>>(thread, kIndices[I])...};
+            return 1;
+        } else {
+            return Call{thread, argument<std::remove_cvref_t<Parameters>>(thread, kIndices[I])...}.results;
+        }
     }
 };
 
