@@ -97,6 +97,56 @@ TEST_F(Tree, AbsorbCopiesInPreOrderAndKeepsRefsInsideTheCopy) {
     EXPECT_EQ(host.get(3).ref("Wild"_name), std::nullopt);
 }
 
+TEST(Dom, AbsorbCopiesEveryValueInItsOrderAndNamesTheCopiesAsTheirNameProperties) {
+    const auto name_of = [](int i) { return Name("p" + std::to_string(i)); };
+    const std::string long_text = "a text longer than one that lies inside its value";
+    Dom source;
+    const Id kept = source.insert("Part"_name, "record name");
+    const Id named = source.insert("Part"_name, "old", kept);
+    const Id wide = source.insert("Folder"_name, "wide", kept);
+    for (const auto& [property, value] :
+         std::initializer_list<std::pair<Name, types::Variant>>{{"Z"_name, 1.5f},
+                                                                {"Long"_name, long_text},
+                                                                {"Short"_name, "short"},
+                                                                {"Empty"_name, types::Ref{}},
+                                                                {"A"_name, types::Ref{named}},
+                                                                {"Name"_name, "new"},
+                                                                {"M"_name, types::Vector3{1, 2, 3}}}) {
+        source.set(named, property, value);
+    }
+    source.rename(named, "old");
+    // Past this many a block keeps an index, in the source and in the copy.
+    for (int i = 0; i < 70; ++i) source.set(wide, name_of(i), i == 69 ? types::Variant(types::Ref{kept}) : i);
+
+    // The host's destroyed instances leave blocks behind for the copies to take.
+    Dom host;
+    for (int i = 0; i < 3; ++i) {
+        const Id gone = host.insert("Part"_name, "gone");
+        for (int p = 0; p < 7; ++p) host.set(gone, name_of(p), long_text);
+        host.destroy(gone);
+    }
+    const IdMap map = host.absorb(source);
+    source = Dom();
+
+    EXPECT_EQ(host.get(*map[kept]).name, "record name");
+    const Instance& copy = host.get(*map[named]);
+    EXPECT_EQ(copy.name, "new");
+    std::vector<std::string_view> order;
+    for (const auto& [property, value] : copy.properties) order.push_back(property.text());
+    EXPECT_THAT(order, ElementsAre("Z", "Long", "Short", "Empty", "A", "Name", "M"));
+    EXPECT_EQ(copy.get_or("Z"_name, 0.0f), 1.5f);
+    EXPECT_EQ(*copy.get_if<types::String>("Long"_name), long_text);
+    EXPECT_EQ(*copy.get_if<types::String>("Short"_name), "short");
+    EXPECT_EQ(copy.ref("Empty"_name), std::nullopt);
+    EXPECT_EQ(copy.ref("A"_name), map[named]);
+    EXPECT_EQ(copy.get_or("M"_name, types::Vector3{}), (types::Vector3{1, 2, 3}));
+
+    const Instance& wide_copy = host.get(*map[wide]);
+    EXPECT_EQ(wide_copy.properties.size(), 70);
+    for (int i = 0; i < 69; ++i) EXPECT_EQ(wide_copy.get_or(name_of(i), -1), i);
+    EXPECT_EQ(wide_copy.ref(name_of(69)), map[kept]);
+}
+
 TEST_F(Tree, TellsACacheWhatChangedOrThatItMustStartAfresh) {
     dom.set(a, "Size"_name, 1.0f);
     const Revision seen = dom.revision();
