@@ -22,11 +22,7 @@ public:
 
     /// A handle to an id outside the tree pushes as nil, so scripts never hold one.
     Handle(runtime::Runtime& runtime, dod::Id id, security::Identity identity, bool writable)
-        : runtime_(&runtime),
-          id_(id),
-          class_name_(class_of(runtime.dom(), id)),
-          identity_(identity),
-          writable_(writable) {}
+        : runtime_(&runtime), id_(id), identity_(identity), writable_(writable) {}
 
     runtime::Runtime& runtime() const { return *runtime_; }
     dod::dom::Dom& dom() const { return runtime_->dom(); }
@@ -39,11 +35,10 @@ public:
     /// The instance's record, good until the next insert or call into a script.
     const dod::dom::Instance& instance() const { return dom().get(id_); }
 
-    /// An instance keeps its class for ever, so the handle carries it and a member's lookup starts here. One
-    /// made for an id outside the tree carries none and asks the tree.
+    /// An instance keeps its class for ever, so a handle that scripts hold carries it, and a member's lookup
+    /// starts there; any other handle asks the tree.
     dod::Name class_name() const {
-        if (class_name_ == dod::Name()) [[unlikely]]
-            return instance().class_name;
+        if (class_name_ == dod::Name()) return instance().class_name;
         return class_name_;
     }
 
@@ -96,13 +91,9 @@ public:
     int push_to(lua_State* thread) const;
 
 private:
-    static dod::Name class_of(const dod::dom::Dom& dom, dod::Id id) {
-        return dom.contains(id) ? dom.get(id).class_name : dod::Name();
-    }
-
     runtime::Runtime* runtime_;
     dod::Id id_;
-    dod::Name class_name_;  ///< Empty for an id outside the tree.
+    dod::Name class_name_;  ///< Empty but in a handle that was pushed.
     security::Identity identity_;
     bool writable_;
 };
