@@ -120,7 +120,7 @@ bool assign_number_to_float(lua_State* thread) {
         return false;
     }
     const auto number = static_cast<float>(lua_tonumber(thread, 3));
-    if (!self->dom().replace(self->id(), *member.name, number)) return false;
+    if (!self->dom().replace(self->id(), *member.name, number, member.stored_at)) return false;
     self->runtime().fire_property_changed(Context(thread), self->id(), *member.name);
     return true;
 }
