@@ -54,7 +54,14 @@ public:
     /// `set` in place, where a payload of that kind is stored; false, and no change, where none is.
     template <types::PlainPayload T>
     bool replace(Id id, Name property, T payload) {
-        const std::optional<bool> differs = at(id).properties.replace(property, payload);
+        std::uint32_t hint = 0;
+        return replace(id, property, payload, hint);
+    }
+
+    /// The same, with the search starting from `hint`, as `Properties::replace` does.
+    template <types::PlainPayload T>
+    bool replace(Id id, Name property, T payload, std::uint32_t& hint) {
+        const std::optional<bool> differs = at(id).properties.replace(property, payload, hint);
         if (differs == true) record({.id = id, .kind = Change::Kind::Property, .property = property});
         return differs.has_value();
     }

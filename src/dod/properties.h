@@ -111,8 +111,19 @@ public:
     /// none is.
     template <types::PlainPayload T>
     std::optional<bool> replace(Name name, T payload) {
+        std::uint32_t hint = 0;
+        return replace(name, payload, hint);
+    }
+
+    /// The same, looking first at the position `hint`, since instances made alike keep a name at the same
+    /// place; `hint` becomes the name's position, where it is there.
+    template <types::PlainPayload T>
+    std::optional<bool> replace(Name name, T payload, std::uint32_t& hint) {
+        if (hint < size_ && names_[hint] == name) return values()[hint].replace(payload);
         auto* stored = const_cast<types::Variant*>(find(name));
-        return stored ? stored->replace(payload) : std::nullopt;
+        if (!stored) return std::nullopt;
+        hint = static_cast<std::uint32_t>(stored - values());
+        return stored->replace(payload);
     }
 
     /// `assign` of what `make` returns, which for a new name is made in place. Gives the stored value.

@@ -263,6 +263,29 @@ TEST(Properties, ReplaceAPayloadOfItsKindInPlaceAsAssigningItsValueWould) {
     }
 }
 
+// The hint saves a search where it is right, and must never make a wrong one write elsewhere.
+TEST(Properties, ReplaceFindsANameWhereverAHintPoints) {
+    Properties properties;
+    for (const dod::Name name : {"A"_name, "B"_name, "C"_name}) properties.assign(name, 0.0f);
+    const struct {
+        std::uint32_t hint;
+        dod::Name name;
+        std::optional<std::uint32_t> found;  ///< The hint afterwards; none where nothing is replaced.
+    } kCases[] = {
+        {2, "C"_name, 2}, {0, "C"_name, 2}, {7, "B"_name, 1}, {1, "A"_name, 0}, {1, "D"_name, std::nullopt},
+    };
+    float written = 0;
+    for (const auto& [hint, name, found] : kCases) {
+        SCOPED_TRACE(name.text());
+        std::uint32_t position = hint;
+        ++written;
+        EXPECT_EQ(properties.replace(name, written, position).has_value(), found.has_value());
+        EXPECT_EQ(position, found.value_or(hint));
+        if (found) EXPECT_EQ(*properties.find(name)->get_if<float>(), written);
+    }
+    EXPECT_EQ(properties.size(), 3);
+}
+
 TEST(Dom, WalksAndDestroysAChainOfAnyDepth) {
     Dom dom;
     Id last = dom.insert("Folder"_name, "top");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "script/binding/bind.h"
 #include "script/binding/table.h"
 #include "script/bridge/globals.h"
 #include "script/bridge/member.h"
@@ -85,20 +86,11 @@ Outcome<> assign_property(Context context, const Handle& self, const Member& mem
                           Value value) {
     const Kind kind = value.kind();
     if (kind == Kind::Function || kind == Kind::Thread) return {};
-    const dod::Name property = member.name ? *member.name : dod::Name(key.text);
-    // The commonest write of all, a number onto a stored float, converts as `convert` would but makes no
-    // Variant.
-    if (kind == Kind::Number && !member.twin &&
-        self.dom().replace(self.id(), property, static_cast<float>(*value.number()))) {
-        announce(context, self, property);
-        return {};
-    }
-    return convert_and_store(context, self, member, key, property, value);
+    return convert_and_store(context, self, member, key, member.name ? *member.name : dod::Name(key.text),
+                             value);
 }
 
-}  // namespace
-
-Outcome<> assign(Context context, const Handle& self, const Key& key, Value value) {
+Outcome<> assign_checked(Context context, const Handle& self, const Key& key, Value value) {
     using enum Member::Write;
     if (!self.writable()) return refuse(key, "is not writable from here");
     const Member& member = self.runtime().members().find(self.class_name(), key);
@@ -110,6 +102,37 @@ Outcome<> assign(Context context, const Handle& self, const Key& key, Value valu
     if (member.write == Parent) return assign_parent(context, self, value);
     if (member.write == Name) return assign_name(context, self, value);
     return assign_property(context, self, member, key, value);
+}
+
+/// The commonest write of all, a number onto a stored float, passes the same checks as `assign_checked` and
+/// converts as `convert` would, but builds no Variant and no error. False, with nothing done, where the
+/// general path must decide.
+bool assign_number_to_float(lua_State* thread) {
+    const Handle* self = binding::record_at<Handle>(thread, 1);
+    if (!self || !self->writable()) return false;
+    std::size_t length = 0;
+    atoms::Atom atom = atoms::kUnknown;
+    const char* text = lua_tolstringatom(thread, 2, &length, &atom);
+    if (atom == atoms::kUnknown || lua_type(thread, 3) != LUA_TNUMBER) return false;
+    const Member& member = self->runtime().members().find(self->class_name(), {{text, length}, atom});
+    if (member.write != Member::Write::Property || member.twin || !member.name ||
+        !security::can(self->identity(), member.write_level)) {
+        return false;
+    }
+    const auto number = static_cast<float>(lua_tonumber(thread, 3));
+    if (!self->dom().replace(self->id(), *member.name, number, member.stored_at)) return false;
+    self->runtime().fire_property_changed(Context(thread), self->id(), *member.name);
+    return true;
+}
+
+[[gnu::noinline]] int assign_in_general(lua_State* thread) {
+    return bind<assign_checked>(thread);
+}
+
+}  // namespace
+
+int assign(lua_State* thread) {
+    return assign_number_to_float(thread) ? 0 : assign_in_general(thread);
 }
 
 }  // namespace script::bridge

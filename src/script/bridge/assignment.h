@@ -5,6 +5,6 @@
 namespace script::bridge {
 
 /// The `__newindex` of instances: checks, converts, stores and announces. A failure changes nothing.
-Outcome<> assign(Context context, const Handle& self, const Key& key, Value value);
+int assign(lua_State* thread);
 
 }  // namespace script::bridge

@@ -43,8 +43,10 @@ Outcome<> Handle::require_as(std::string_view class_name, std::string_view membe
 
 int Handle::push_to(lua_State* thread) const {
     if (!dom().contains(id_)) return binding::push(thread, std::nullopt);
-    const bool counted = class_name() == "InputObject"_name;
-    binding::push_record(thread, *this, counted ? Tag::CountedInstance : Tag::Instance);
+    Handle held = *this;
+    held.class_name_ = instance().class_name;
+    const bool counted = held.class_name_ == "InputObject"_name;
+    binding::push_record(thread, held, counted ? Tag::CountedInstance : Tag::Instance);
     if (counted) runtime_->input_objects().hold(id_);
     return 1;
 }

@@ -34,7 +34,13 @@ public:
 
     /// The instance's record, good until the next insert or call into a script.
     const dod::dom::Instance& instance() const { return dom().get(id_); }
-    dod::Name class_name() const { return instance().class_name; }
+
+    /// An instance keeps its class for ever, so a handle that scripts hold carries it, and a member's lookup
+    /// starts there; any other handle asks the tree.
+    dod::Name class_name() const {
+        if (class_name_ == dod::Name()) return instance().class_name;
+        return class_name_;
+    }
 
     /// Whether the instance is of that class or of one derived from it.
     bool is_a(dod::Name base) const { return classes::is_a(class_name(), base); }
@@ -87,6 +93,7 @@ public:
 private:
     runtime::Runtime* runtime_;
     dod::Id id_;
+    dod::Name class_name_;  ///< Empty but in a handle that was pushed.
     security::Identity identity_;
     bool writable_;
 };

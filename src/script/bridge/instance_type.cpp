@@ -17,7 +17,7 @@ bool equals(const Handle& self, const Handle& other) {
 }
 
 constexpr Method kOperators[] = {
-    {"__newindex", bind<assign>},
+    {"__newindex", assign},
     {"__tostring", bind<to_text>},
     {"__eq", bind<equals>},
 };

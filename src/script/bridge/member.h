@@ -49,6 +49,9 @@ struct Member {
     /// of the class that does not list the method, or a listed method of a class that the body does not
     /// serve.
     bool hides_method = false;
+    /// Where a write last found the property among an instance's properties. Instances of a class that were
+    /// made alike keep it at the same place, so the next write looks there first.
+    mutable std::uint32_t stored_at = 0;
 };
 
 /// Remembers each `Member`, so that a script's read or write searches no table.

@@ -32,10 +32,11 @@ struct WatchedPart {
     dod::Id part;
 
     WatchedPart(dod::Name property, const Variant& stored) {
-        place.eval(R"(
-            part, heard = Instance.new("Part", workspace), {}
+        place.eval(fmt::format(R"(
+            part, heard = Instance.new("Part", workspace), {{}}
             part.Changed:Connect(function(name) table.insert(heard, "any " .. name) end)
-            part:GetPropertyChangedSignal("Transparency"):Connect(function() table.insert(heard, "own") end))");
+            part:GetPropertyChangedSignal("{}"):Connect(function() table.insert(heard, "own") end))",
+                               property.text()));
         part = *place.dom().of_class("Part"_name).last();
         place.dom().set(part, property, stored);
         place.context().globals().set(
@@ -58,6 +59,10 @@ struct WatchedPart {
 // stores, grow the revision exactly when that differs, and be announced as every write is.
 TEST(Assignment, ANumberOntoAStoredFloatMeansWhatAnyOtherWriteMeans) {
     using Outcome = std::variant<Variant, const char*>;
+    // Longer than any key that gets an atom, so that the member is looked up by its text.
+    constexpr const char* kLongName = "AFloatUnderANameSoLongThatItsKeyHasNoAtomButWhichScriptsStillWriteTo";
+    const std::string long_statement = fmt::format("part.{} = 2", kLongName);
+    const char* kLongStatement = long_statement.c_str();
     const struct {
         const char* what;
         const char* property;
@@ -86,6 +91,7 @@ TEST(Assignment, ANumberOntoAStoredFloatMeansWhatAnyOtherWriteMeans) {
         {"a read-only member", "ClassName", 0.5f, "part.ClassName = 2", "ClassName is read only", false},
         {"through a handle that may not write", "Transparency", 0.5f, "frozen.Transparency = 2",
          "Transparency is not writable from here", false},
+        {"a key too long for an atom", kLongName, 0.5f, kLongStatement, 2.0f, true},
     };
     for (const auto& [what, name, stored, statement, outcome, grows] : kCases) {
         SCOPED_TRACE(what);
@@ -114,7 +120,7 @@ TEST(Assignment, ANumberOntoAStoredFloatMeansWhatAnyOtherWriteMeans) {
         }
         EXPECT_EQ(answer, "done");
         EXPECT_TRUE(same(scripted.stored(property), std::get<Variant>(outcome)));
-        EXPECT_EQ(announced, "own, any Transparency");
+        EXPECT_EQ(announced, fmt::format("own, any {}", name));
 
         const WatchedPart general(property, stored);
         const std::optional<Variant> converted = general.convert(std::strchr(statement, '=') + 1, stored);
@@ -123,6 +129,18 @@ TEST(Assignment, ANumberOntoAStoredFloatMeansWhatAnyOtherWriteMeans) {
         general.place.dom().set(general.part, property, *converted);
         EXPECT_TRUE(same(general.stored(property), scripted.stored(property)));
         EXPECT_EQ(general.place.dom().revision() != general_before, grew);
+    }
+}
+
+// A float can lie under a name that has a twin only where a file put it there; a write still stores both.
+TEST(Assignment, ANumberOntoAStoredFloatWithATwinStoresBoth) {
+    const WatchedPart scripted("Color"_name, 0.5f);
+    EXPECT_EQ(scripted.place.eval("part.Color = 2 return 'done'"), "done");
+    const dod::dom::Instance& part = scripted.place.dom().get(scripted.part);
+    for (const dod::Name name : {"Color"_name, "Color3"_name}) {
+        SCOPED_TRACE(name.text());
+        ASSERT_TRUE(part.get(name));
+        EXPECT_TRUE(same(*part.get(name), 2.0f));
     }
 }
 

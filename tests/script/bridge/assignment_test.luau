@@ -19,6 +19,16 @@ test("a write is announced later, on the property's signal first, and even when 
     expect_eq(heard, { "own Speed", "any Speed", "own Speed", "any Speed" })
 end)
 
+test("a write finds its property however each instance's properties came to be stored", function()
+    local first, second = Instance.new("Part"), Instance.new("Part")
+    first.Transparency = 0.25
+    second.Reflectance, second.Transparency = 0.5, 0.75
+    for step = 1, 3 do
+        first.Transparency, second.Transparency = step, -step
+    end
+    expect_eq({ first.Transparency, second.Transparency, second.Reflectance }, { 3, -3, 0.5 })
+end)
+
 test("twins are stored together and announced once", function()
     local part, heard = Instance.new("Part"), {}
     record(heard, "changed", part.Changed)
