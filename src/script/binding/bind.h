@@ -85,14 +85,18 @@ struct Adapter<Body, Answer (*)(Parameters...) noexcept(NoExcept)> {
         int results;
     };
 
-    /// A record with nothing to destroy, from a body that takes neither the context, captures nor the
-    /// argument list, is written straight into its new userdata: the allocation comes first, once every
-    /// argument has been read and judged, and the body then reads records where they lie. Kept across
-    /// the allocation in this frame instead, the result had to be stored and loaded back after it.
-    static constexpr bool kBuildsInPlace = Record<Answer> && std::is_trivially_copyable_v<Answer> &&
-                                           std::is_trivially_destructible_v<Answer> &&
-                                           (... && !(kTakesNoArgument<std::remove_cvref_t<Parameters>> ||
-                                                     std::is_same_v<std::remove_cvref_t<Parameters>, Args>));
+    /// A record with nothing to destroy, that pushes as a plain userdata, from a body that takes neither
+    /// the context, captures, the argument list nor a `Value`, is written straight into its new userdata:
+    /// the allocation comes first, once every argument has been read and judged, and the body then reads
+    /// records where they lie. Kept across the allocation in this frame instead, the result had to be
+    /// stored and loaded back after it. A `Value` is left out because a missing argument's index is the
+    /// slot that the new userdata takes.
+    static constexpr bool kBuildsInPlace =
+        Record<Answer> && std::is_trivially_copyable_v<Answer> && std::is_trivially_destructible_v<Answer> &&
+        !requires(const Answer& record, lua_State* thread) { record.push_to(thread); } &&
+        (... && !(kTakesNoArgument<std::remove_cvref_t<Parameters>> ||
+                  std::is_same_v<std::remove_cvref_t<Parameters>, Args> ||
+                  std::is_same_v<std::remove_cvref_t<Parameters>, Value>));
 
     template <class Parameter>
     using Held = decltype(argument<std::remove_cvref_t<Parameter>>(nullptr, 0));

@@ -96,6 +96,16 @@ TEST_F(RuntimeTest, ARetiredInputObjectLastsWhileAScriptHoldsIt) {
     EXPECT_TRUE(dom().get(object).destroyed);
 }
 
+// A method's answer counts its InputObject as any other road to a script does.
+TEST_F(RuntimeTest, AnInputObjectThatAMethodAnswersLastsWhileAScriptHoldsIt) {
+    run("local o = Instance.new('InputObject', game) o.Name = 'Mouse' held = game:GetMouse()");
+    const dod::Id object = first("InputObject"_name);
+    vm.collect_all();
+    runtime->input_objects().retire(dom(), object);
+    vm.collect_all();
+    EXPECT_FALSE(dom().get(object).destroyed);
+}
+
 TEST_F(RuntimeTest, AnswersForTheLocalPlayer) {
     EXPECT_TRUE(runtime->auto_rotate() && !runtime->walk_wanted() && !runtime->local_user_id());
     make_local_player();
