@@ -50,11 +50,11 @@ public:
         return loudness;
     }
 
-    /// The sounds louder than `level` from `first` to `end`: runs of 10 ms blocks whose peaks pass it, each
-    /// apart from the one before by at least a tenth of a second of blocks that do not.
-    std::vector<Loudness> loud_sounds(std::size_t first, std::size_t end, float level) const {
+    /// The peak of each sound louder than `level` from `first` to `end`: runs of 10 ms blocks whose peaks
+    /// pass it, each apart from the one before by at least a tenth of a second of blocks that do not.
+    std::vector<float> loud_sounds(std::size_t first, std::size_t end, float level) const {
         constexpr std::size_t kBlock = kRate / 100, kQuietBlocks = 10;
-        std::vector<Loudness> sounds;
+        std::vector<float> peaks;
         std::size_t quiet = kQuietBlocks;
         for (std::size_t block = first; block + kBlock <= end; block += kBlock) {
             const float peak = loudness(block, block + kBlock).peak;
@@ -62,11 +62,11 @@ public:
                 ++quiet;
                 continue;
             }
-            if (quiet >= kQuietBlocks) sounds.emplace_back();
-            sounds.back().peak = std::max(sounds.back().peak, peak);
+            if (quiet >= kQuietBlocks) peaks.push_back(0);
+            peaks.back() = std::max(peaks.back(), peak);
             quiet = 0;
         }
-        return sounds;
+        return peaks;
     }
 
 private:
@@ -126,9 +126,9 @@ TEST(Hearing, TheVillageSoundsAndTheFeetAreHeardWalkingAndJumping) {
 
     // A jump peaks at 0.8 and plays at 0.6, a landing at 0.9 and 0.8: the landing is the loudest, and the
     // jump comes before it. The character is half a second in the air.
-    const std::vector<Loudness> loud = heard.loud_sounds(jump_start, jump_end, 2 * standing.peak);
+    const std::vector<float> loud = heard.loud_sounds(jump_start, jump_end, 2 * standing.peak);
     ASSERT_FALSE(loud.empty()) << "the landing";
-    const auto landing = std::ranges::max_element(loud, {}, &Loudness::peak);
+    const auto landing = std::ranges::max_element(loud);
     EXPECT_GT(landing - loud.begin(), 0) << "the jump, before the landing";
     EXPECT_EQ(player.client.close(), 0);
 }
