@@ -111,17 +111,10 @@ void ElementBuilder::close() {
     open_.pop_back();
 }
 
-void ElementBuilder::add_leaf(std::string_view tag, std::string_view written) {
-    if (find_byte(written, '&') != std::string_view::npos) {
-        open(tag);
-        add_text(written);
-        close();
-        return;
-    }
-    Node& node = nodes_.emplace_back();
-    node.tag = tag;
-    node.key = tag_key(tag);
-    node.text = written;
+void ElementBuilder::add_escaped_leaf(std::string_view tag, std::uint64_t key, std::string_view written) {
+    open(tag, key);
+    add_text(written);
+    close();
 }
 
 std::string& ElementBuilder::copy_of_text() {

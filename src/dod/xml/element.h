@@ -109,11 +109,11 @@ public:
     void close();
 
     /// `open`, `add_text` and `close` in one step, for a child without children of its own.
-    void add_leaf(std::string_view tag, std::string_view written);
+    void add_leaf(std::string_view tag, std::string_view written) { add_leaf(tag, tag_key(tag), written); }
 
     /// `add_leaf` with the tag's `tag_key` made before.
     void add_leaf(std::string_view tag, std::uint64_t key, std::string_view written) {
-        if (std::ranges::find(written, '&') != written.end()) return add_leaf(tag, written);
+        if (std::ranges::find(written, '&') != written.end()) return add_escaped_leaf(tag, key, written);
         Node& node = nodes_.emplace_back();
         node.tag = tag;
         node.key = key;
@@ -124,6 +124,9 @@ public:
     Element element() const { return Element(nodes_); }
 
 private:
+    /// A leaf whose text holds references, which `add_text` resolves.
+    void add_escaped_leaf(std::string_view tag, std::uint64_t key, std::string_view written);
+
     /// The innermost open element's text as a string of its own, from now on.
     std::string& copy_of_text();
 

@@ -213,8 +213,12 @@ private:
         if (!known.end_markup.empty() && tokenizer.take(known.end_markup)) close_in_value();
     }
 
-    /// Notes a leaf that the general steps took inside the open property's element.
+    /// Notes a leaf that the general steps took inside the open property's element, for the next Item's
+    /// property at this place to take in one step. A nested leaf, one without an end tag of its own, one
+    /// that ends at the document's root tag, or one too many stops the following of this element.
     void note_leaf(const Tokenizer::Leaf& leaf) {
+        // Values have a dozen leaves at most (a frame); beyond this one the shape is not worth keeping, and
+        // each of the places keeps no more than this.
         constexpr std::size_t kMostLeaves = 32;
         if (!following_) return;
         if (value_.depth() > 1 || leaf.end_markup.empty() || leaf.end == kRootTag ||
