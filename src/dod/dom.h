@@ -51,14 +51,8 @@ public:
     /// Stores any value under any name. A String under "Name" also renames the instance.
     void set(Id id, Name property, types::Variant value);
 
-    /// `set` in place, where a payload of that kind is stored; false, and no change, where none is.
-    template <types::PlainPayload T>
-    bool replace(Id id, Name property, T payload) {
-        std::uint32_t hint = 0;
-        return replace(id, property, payload, hint);
-    }
-
-    /// The same, with the search starting from `hint`, as `Properties::replace` does.
+    /// `set` in place, where a payload of that kind is stored; false, and no change, where none is. The
+    /// search starts from `hint`, as `Properties::replace` does.
     template <types::PlainPayload T>
     bool replace(Id id, Name property, T payload, std::uint32_t& hint) {
         const std::optional<bool> differs = at(id).properties.replace(property, payload, hint);

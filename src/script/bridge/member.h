@@ -20,7 +20,7 @@ class Handle;
 /// Pushes a member that is worked out and not stored.
 using Computed = int (*)(lua_State* thread, const Handle& self);
 
-/// All that the constant tables say about one key of one class.
+/// All that the constant tables say about one key of one class, and where its last write found it.
 struct Member {
     /// What an assignment does.
     enum class Write : std::uint8_t { Property, Name, Parent, Callback, ReadOnly };

@@ -25,8 +25,8 @@ bool same(const Variant& actual, const Variant& expected) {
            std::bit_cast<std::uint32_t>(*left) == std::bit_cast<std::uint32_t>(*right);
 }
 
-/// A part that holds one stored value, as `part` and as `frozen`, which may not write; `heard` lists what its
-/// signals announced.
+/// A part that holds one stored value, as `part`, as `frozen`, which may not write, and as `guarded`, which a
+/// game script holds; `heard` lists what its signals announced.
 struct WatchedPart {
     support::ScriptPlace place;
     dod::Id part;
@@ -41,6 +41,8 @@ struct WatchedPart {
         place.dom().set(part, property, stored);
         place.context().globals().set(
             "frozen", Handle(*place.runtime, part, security::Identity::GameScript, /*writable=*/false));
+        place.context().globals().set(
+            "guarded", Handle(*place.runtime, part, security::Identity::GameScript, /*writable=*/true));
     }
 
     const Variant& stored(dod::Name property) const { return *place.dom().get(part).get(property); }
@@ -92,6 +94,8 @@ TEST(Assignment, ANumberOntoAStoredFloatMeansWhatAnyOtherWriteMeans) {
         {"through a handle that may not write", "Transparency", 0.5f, "frozen.Transparency = 2",
          "Transparency is not writable from here", false},
         {"a key too long for an atom", kLongName, 0.5f, kLongStatement, 2.0f, true},
+        {"an identity below the member's level", "DataCost", 0.5f, "guarded.DataCost = 2",
+         "DataCost (of Part) requires TarnelPlaceSecurity", false},
     };
     for (const auto& [what, name, stored, statement, outcome, grows] : kCases) {
         SCOPED_TRACE(what);
