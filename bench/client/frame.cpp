@@ -16,6 +16,12 @@ void switch_the_driver_off() {
     setenv("GALLIUM_NOOP", "1", /*replace=*/1);
 }
 
+/// Has Mesa's software driver draw on the thread that asks it to. Its own threads hold buffers in heaps of
+/// their own for as long as they take, and those would count as what the client gained.
+void draw_on_this_thread() {
+    setenv("LP_NUM_THREADS", "0", /*replace=*/1);
+}
+
 /// Boxes 8 studs apart, in a square around the spawn point.
 std::vector<net::packet::Part> town_of(std::uint32_t count) {
     const auto side = static_cast<std::uint32_t>(std::ceil(std::sqrt(count)));
@@ -112,6 +118,7 @@ const bench::Figure kWorld("client: applying a world of ten times the parts", be
 const bench::Figure kMemory("client: bytes gained in each of 100,000 frames of walking", bench::at_most(1),
                             [] {
                                 const bench::Quiet quiet;
+                                draw_on_this_thread();
                                 AppRig rig;
                                 rig.open_window();
                                 rig.join();
