@@ -70,7 +70,9 @@ BoxTree::Nearest BoxTree::nearest_to(Range among, world::math::Vec3 point, std::
     };
     // Starting from a box that is already near leaves most of the tree unvisited.
     Nearest nearest{std::numeric_limits<float>::infinity(), guess};
-    if (among.first <= guess && guess < among.end) nearest.distance = distance_to(levels_[0][guess]);
+    // Compared as any box is, so that a point that is not a number stays infinitely far from all.
+    if (among.first <= guess && guess < among.end)
+        nearest.distance = std::min(nearest.distance, distance_to(levels_[0][guess]));
     descend(among, [&](const Box& bounds, Range covered, bool is_leaf) {
         const float distance = distance_to(bounds);
         if (is_leaf && distance < nearest.distance) nearest = {distance, covered.first};

@@ -89,8 +89,8 @@ struct Adapter<Body, Answer (*)(Parameters...) noexcept(NoExcept)> {
     /// the context, captures, the argument list nor a `Value`, is written straight into its new userdata:
     /// the allocation comes first, once every argument has been read and judged, and the body then reads
     /// records where they lie. Kept across the allocation in this frame instead, the result had to be
-    /// stored and loaded back after it. A `Value` is left out because a missing argument's index is the
-    /// slot that the new userdata takes.
+    /// stored and loaded back after it. A body that takes a `Value` keeps the general road: a `Value` reads
+    /// its slot only when the body asks, so it would read the stack as the allocation left it.
     static constexpr bool kBuildsInPlace =
         Record<Answer> && std::is_trivially_copyable_v<Answer> && std::is_trivially_destructible_v<Answer> &&
         !requires(const Answer& record, lua_State* thread) { record.push_to(thread); } &&

@@ -1,5 +1,7 @@
 #include "render/gpu/box_tree.h"
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,15 @@ TEST(BoxTree, AnswersAsTestingEveryBoxDoes) {
                 }
             }
         }
+    }
+}
+
+TEST(BoxTree, APointThatIsNotANumberIsInfinitelyFarFromEveryBox) {
+    const BoxTree tree({Box::around({}, Vec3::splat(1)), Box::around({5, 0, 0}, Vec3::splat(1))});
+    const Vec3 lost{NAN, 0, 0};
+    EXPECT_EQ(tree.distance_from({0, 2}, lost), std::numeric_limits<float>::infinity());
+    for (const std::size_t guess : {0, 1}) {
+        EXPECT_EQ(tree.nearest_to({0, 2}, lost, guess).distance, std::numeric_limits<float>::infinity());
     }
 }
 
