@@ -125,6 +125,10 @@ public:
     Variant(std::string_view text) : kind_(std::to_underlying(Kind::String)) { hold_text(text); }
     Variant(const char* text) : Variant(std::string_view(text)) {}
 
+    /// A String whose text lies in a block of its own however short it is, so that its copies share one
+    /// address for as long as any of them lives.
+    static Variant shared_text(std::string_view text) { return Variant(text, SharedText{}); }
+
     Variant(const Variant& other) noexcept { adopt(other); }
     Variant(Variant&& other) noexcept { adopt(std::move(other)); }
     Variant& operator=(Variant other) noexcept {
@@ -190,6 +194,12 @@ public:
 
 private:
     using Shared = std::shared_ptr<const void>;
+
+    struct SharedText {};
+    Variant(std::string_view text, SharedText) : kind_(std::to_underlying(Kind::String)) {
+        new (storage_) Shared(std::make_shared<const String>(text));
+        mark_short_text(false);
+    }
 
     /// For a String, the byte after the text that tells a short one from a shared one.
     static constexpr std::size_t kTextForm = sizeof(String);

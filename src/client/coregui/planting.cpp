@@ -13,7 +13,7 @@ using dod::Id;
 using script::runtime::Runtime;
 
 void store_source(Runtime& runtime, Id script, std::string_view text) {
-    runtime.dom().set(script, "Source"_name, text);
+    runtime.dom().set(script, "Source"_name, dod::types::Variant::shared_text(text));
     runtime.mark_own_source(*runtime.dom().get(script).get("Source"_name));
 }
 

@@ -63,19 +63,30 @@ const Bytecode* Runtime::find_script(std::string_view name) const {
 void Runtime::mark_own_sources(dod::Id top) {
     for (std::optional<dod::Id> id = top; id; id = dom_->next_below(top, *id)) {
         for (const dod::Name property : {"Source"_name, "source"_name}) {
-            if (const dod::types::Variant* source = dom_->get(*id).get(property)) mark_own_source(*source);
+            const dod::types::Variant* source = dom_->get(*id).get(property);
+            if (!source) continue;
+            // The same text, given a block of its own to be known by; equal, so no change is recorded.
+            if (const auto text = source->characters(); text && !text->empty() && !source->owns_memory()) {
+                dom_->set(*id, property, dod::types::Variant::shared_text(*text));
+                source = dom_->get(*id).get(property);
+            }
+            mark_own_source(*source);
         }
     }
 }
 
 void Runtime::mark_own_source(const dod::types::Variant& source) {
+    // A short text that lies inside its value moves with it, and another instance's may come to lie
+    // where it was, so only a text in a block of its own is known by its address.
     const std::optional<std::string_view> text = source.characters();
-    if (text && !text->empty()) own_sources_.emplace(text->data(), source);
+    if (text && !text->empty() && source.owns_memory()) own_sources_.emplace(text->data(), source);
 }
 
 Origin Runtime::origin_of(const dod::types::Variant& source) const {
     const std::optional<std::string_view> text = source.characters();
-    return text && own_sources_.contains(text->data()) ? Origin::Client : Origin::Place;
+    const auto own = text ? own_sources_.find(text->data()) : own_sources_.end();
+    return own != own_sources_.end() && own->second.shares_payload_with(source) ? Origin::Client
+                                                                                : Origin::Place;
 }
 
 void Runtime::say(std::string_view text) {

@@ -124,7 +124,8 @@ public:
     /// source into copies of its instance, but not to an equal text from elsewhere.
     void mark_own_sources(dod::Id top);
 
-    /// Does so for one stored source alone, where a place's instances may lie around it.
+    /// Does so for one stored source alone, where a place's instances may lie around it. A text that lies
+    /// inside its value (see `Variant::shared_text`) is not recorded.
     void mark_own_source(const dod::types::Variant& source);
 
     /// What to compile a stored source as.
@@ -240,7 +241,7 @@ private:
     std::uint64_t guid_seed_;
 
     base::TextMap<Bytecode> scripts_;
-    /// By the address of their text, which the copy held here keeps from being used again.
+    /// By the address of their text's block, which the copy held here keeps from being used again.
     std::unordered_map<const char*, dod::types::Variant> own_sources_;
 
     std::vector<std::string> said_;

@@ -1,5 +1,6 @@
 #include "script/vm/vm.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "script/bridge/family.h"
@@ -143,6 +144,23 @@ TEST(Vm, OnlyTheClientsOwnChunksPassTheirGate) {
     place.dom().set(own, "Source"_name, "return (guarded())");
     EXPECT_THAT(place.eval("return require(game.Alike)"), refused);
     EXPECT_THAT(place.eval("return require(game.Own)"), refused);
+}
+
+TEST(Vm, AShortOwnSourceKeepsItsOriginWhereverItsValueMovesAndLendsItToNoOther) {
+    const ScriptPlace place;
+    dod::dom::Dom& dom = place.dom();
+    const dod::Id game = tree::data_model(dom);
+    const dod::Id own = dom.insert("ModuleScript"_name, "Own", game);
+    dom.set(own, "Source"_name, "return {}");
+    place.runtime->mark_own_sources(own);
+    // Enough further properties that the instance's values move.
+    for (int more = 0; more < 40; ++more) dom.set(own, dod::Name(fmt::format("Extra{}", more)), more);
+    EXPECT_EQ(place.runtime->origin_of(*dom.get(own).get("Source"_name)), Origin::Client);
+    // The next instance takes the destroyed one's room for its values.
+    dom.destroy(own);
+    const dod::Id next = dom.insert("ModuleScript"_name, "Next", game);
+    dom.set(next, "Source"_name, "error('x')");
+    EXPECT_EQ(place.runtime->origin_of(*dom.get(next).get("Source"_name)), Origin::Place);
 }
 
 TEST(Shell, PassesTheLifecycleOnToScripts) {
