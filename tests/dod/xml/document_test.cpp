@@ -129,6 +129,30 @@ TEST(XmlDocument, ValuesMeanTheSameWhetherOrNotTheItemBeforeWroteThemAlike) {
     }
 }
 
+TEST(XmlDocument, ATagWrittenAsTheOneBeforeUpToItsLastBytesIsReadForItself) {
+    // The start tags part in their second, third and fourth words of eight bytes, and past them.
+    constexpr std::string_view kNames[] = {"a",
+                                           "b",
+                                           "abcd_1",
+                                           "abcd_2",
+                                           "abcdefghijklmn_1",
+                                           "abcdefghijklmn_2",
+                                           "abcdefghijklmnopqrstuvwxyz_1",
+                                           "abcdefghijklmnopqrstuvwxyz_2"};
+    std::string document = "<ziduvo>";
+    for (std::size_t at = 0; at < std::size(kNames); ++at) {
+        document += fmt::format(R"(<Item class="A"><Properties><int name="{}">{}</int></Properties></Item>)",
+                                kNames[at], at);
+    }
+    const dom::Dom dom = from_bytes(base::as_bytes(document + "</ziduvo>")).value();
+    ASSERT_EQ(dom.size(), std::size(kNames));
+    for (Id id = 0; id < dom.size(); ++id) {
+        SCOPED_TRACE(kNames[id]);
+        EXPECT_EQ(dom.get(id).properties.size(), 1);
+        EXPECT_EQ(dom.get(id).get_or(Name(kNames[id]), -1), static_cast<int>(id));
+    }
+}
+
 TEST(XmlDocument, ItemsMeanTheSameWhetherOrNotTheOneBeforeWasWrittenAlike) {
     const std::string_view document = R"(<ziduvo>
         <Item class="A" referent="1"></Item>
