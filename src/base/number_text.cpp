@@ -42,7 +42,7 @@ std::optional<Float> parse_unsigned(std::string_view text) {
     return value;
 }
 
-/// The largest power of ten that `Float` holds exactly.
+/// The exponent of the largest power of ten that `Float` holds exactly.
 template <class Float>
 constexpr int kExactPowers = std::numeric_limits<Float>::digits == 24 ? 10 : 22;
 

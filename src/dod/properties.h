@@ -85,6 +85,7 @@ public:
     explicit Properties(PropertyBlocks* blocks) : blocks_(blocks) {}
     /// A copy of the heap.
     Properties(const Properties& other);
+    /// Takes the values, and the blocks of `other`'s tree, which must outlive it as well.
     Properties(Properties&& other) noexcept : blocks_(other.blocks_) { swap(other); }
     Properties& operator=(Properties other) noexcept {
         swap(other);

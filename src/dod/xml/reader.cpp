@@ -146,9 +146,10 @@ private:
         }
     }
 
-    /// Takes what needs no token, meaning what its tokens would: inside a Properties element its texts and
-    /// the tags met at the same place in the one before; inside a property's element its leaves, texts and
-    /// end tags. Gives whether the document's root has ended.
+    /// Takes what needs no token, meaning what its tokens would: inside a property's element its leaves,
+    /// texts and end tags; outside one, texts (which mean nothing there), the start tags that a Properties
+    /// element met at the same place in the one before, an Item's start tag written as the one before, and
+    /// plain end tags. Gives whether the document's root has ended.
     base::Result<bool, Error> take_simple_parts(Tokenizer& tokenizer) {
         Tokenizer::Leaf leaf;
         std::string_view piece;
