@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dod/instance.h"
@@ -12,17 +13,19 @@
 namespace dod::dom {
 
 /// Where an instance stands in the lists of its tree. Nodes lie side by side, apart from the records, so that
-/// a walk or a removal reads a third of the memory that the records would cost it.
+/// a walk or a removal reads half a cache line for each instance that it passes.
 struct Node {
     List children;
     Links siblings;  ///< Among the roots or the parent's children.
     Links classmates;
-    std::uint32_t class_slot = 0;
-    bool listed = false;  ///< Among the roots or some instance's children.
+    std::uint32_t class_slot : 31 = 0;  ///< Each class has had an instance, so there are fewer than 2^31.
+    std::uint32_t listed : 1 = false;   ///< Among the roots or some instance's children.
 };
 
-/// The records of a tree and their nodes, by id, in one block: the nodes side by side, then the records.
-/// Growing moves both. The records' properties share one `PropertyBlocks`.
+/// The records of a tree, their nodes and their names, by id, in one block: the nodes side by side, then
+/// the records, then the names. Destroying reads the nodes and the records, so the names, which it leaves
+/// alone, do not widen what it streams. Growing moves all three. The records' properties share one
+/// `PropertyBlocks`.
 class Arena {
 public:
     Arena() = default;
@@ -37,10 +40,13 @@ public:
     Node& node(Id id) { return nodes_[id]; }
     const Node& node(Id id) const { return nodes_[id]; }
     const Node* nodes() const { return nodes_; }
+    std::string& name(Id id) { return names_[id]; }
+    const std::string& name(Id id) const { return names_[id]; }
 
     std::size_t size() const { return size_; }
 
-    /// A new record and node at the end; the record's properties take their blocks from the arena's.
+    /// A new record, node and empty name at the end; the record's properties take their blocks from the
+    /// arena's.
     Instance& emplace_back();
 
     /// Makes room for `count` records in all.
@@ -52,6 +58,7 @@ private:
 
     Node* nodes_ = nullptr;  ///< The start of the block.
     Instance* records_ = nullptr;
+    std::string* names_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     std::unique_ptr<PropertyBlocks> blocks_ = std::make_unique<PropertyBlocks>();

@@ -14,7 +14,7 @@ Id Dom::insert(Name class_name, std::string_view name, std::optional<Id> parent,
     std::string own_name(name);
     const auto id = static_cast<Id>(items_.size());
     Instance& instance = items_.emplace_back();
-    instance.name = std::move(own_name);
+    items_.name(id) = std::move(own_name);
     instance.properties = std::move(properties);
     instance.class_name = class_name;
     Node& node = items_.node(id);
@@ -28,10 +28,9 @@ Id Dom::insert(Name class_name, std::string_view name, std::optional<Id> parent,
 
 Id Dom::insert_named(Name class_name, std::string_view name, std::optional<Id> parent) {
     const Id id = insert(class_name, name, parent);
-    // The record's own copy of the name, since the given text may have lain in the arena that the insert
-    // moved.
-    Instance& instance = items_[id];
-    instance.properties.emplace("Name"_name, [&] { return types::Variant(std::string_view(instance.name)); });
+    // The tree's own copy of the name, since the given text may have lain in the arena that the insert moved.
+    items_[id].properties.emplace("Name"_name,
+                                  [&] { return types::Variant(std::string_view(items_.name(id))); });
     record({.id = id, .kind = Change::Kind::Property, .property = "Name"_name});
     return id;
 }
@@ -49,8 +48,8 @@ void Dom::unset(Id id, Name property) {
 }
 
 void Dom::rename(Id id, std::string_view name) {
-    if (get(id).name == name) return;
-    at(id).name = name;
+    if (this->name(id) == name) return;
+    items_.name(id) = name;
     record({.id = id, .kind = Change::Kind::Renamed});
 }
 
@@ -93,7 +92,7 @@ IdMap Dom::absorb(const Dom& other) {
             if (ref && ref->id) properties.assign(property, types::Ref{map[*ref->id]});
         }
         const auto* stored_name = source.get_if<types::String>("Name"_name);
-        insert(source.class_name, stored_name ? *stored_name : source.name,
+        insert(source.class_name, stored_name ? *stored_name : other.name(original),
                source.parent ? map[*source.parent] : std::nullopt, std::move(properties));
     }
     return map;
@@ -146,7 +145,7 @@ bool Dom::is_ancestor_of(Id ancestor, Id id) const {
 
 std::optional<Id> Dom::find_child(Id parent, std::string_view name) const {
     for (const Id child : children(parent)) {
-        if (items_[child].name == name && !items_[child].destroyed) return child;
+        if (items_.name(child) == name && !items_[child].destroyed) return child;
     }
     return std::nullopt;
 }
@@ -204,7 +203,9 @@ void Dom::attach(Id id, std::optional<Id> parent) {
 }
 
 void Dom::detach(Id id) {
-    if (!std::exchange(items_.node(id).listed, false)) return;
+    Node& node = items_.node(id);
+    if (!node.listed) return;
+    node.listed = false;
     const std::optional<Id> parent = std::exchange(items_[id].parent, std::nullopt);
     remove(parent ? items_.node(*parent).children : roots_, &Node::siblings, id);
     if (parent) stamp(*parent);

@@ -90,6 +90,13 @@ public:
         return items_[id];
     }
 
+    /// The name, destroyed or not. Like the record, it moves when the tree grows.
+    const std::string& name(Id id) const {
+        if (!contains(id)) [[unlikely]]
+            stop_on_bad_id(id);
+        return items_.name(id);
+    }
+
     /// How many ids were handed out.
     std::size_t size() const { return items_.size(); }
     bool contains(Id id) const { return id < items_.size(); }

@@ -31,7 +31,8 @@ struct List {
     std::uint32_t size = 0;
 };
 
-/// One record of a tree. Callers only read it: every write goes through `Dom`.
+/// One record of a tree. Callers only read it: every write goes through `Dom`. The name lies apart, in
+/// `Dom::name`, since little but a search by name reads it.
 class Instance {
 public:
     Name class_name;
@@ -39,7 +40,6 @@ public:
     std::optional<Id> parent;  ///< None for a root and after `Dom::destroy`.
     Properties properties;
     Revision revision = 0;  ///< The tree's revision when this record, or its list of children, last changed.
-    std::string name;
 
     /// The stored value, or null.
     const types::Variant* get(Name property) const { return properties.find(property); }

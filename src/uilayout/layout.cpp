@@ -55,8 +55,9 @@ std::vector<Box*> in_sort_order(const Dom& dom, const Instance& layout, std::spa
     keyed.reserve(children.size());
     for (Placed& child : children) {
         const Instance& object = dom.get(child.id);
-        keyed.emplace_back(rule == kSortByLayoutOrder ? std::string_view() : object.name,
-                           whole(object, "LayoutOrder"_name, 0), &child.box);
+        keyed.emplace_back(
+            rule == kSortByLayoutOrder ? std::string_view() : std::string_view(dom.name(child.id)),
+            whole(object, "LayoutOrder"_name, 0), &child.box);
     }
     if (rule != kSortCustom && !std::ranges::is_sorted(keyed)) std::ranges::sort(keyed);
 

@@ -22,9 +22,10 @@ void read_workspace(const Instance& workspace, Settings& settings) {
         number(workspace.get("FallenPartsDestroyHeight"_name)).value_or(defaults.fall_height);
 }
 
-spawner::Spawn read_spawn(const Instance& instance) {
+spawner::Spawn read_spawn(const Dom& dom, dod::Id id) {
+    const Instance& instance = dom.get(id);
     const dod::types::CFrame frame = read_frame(instance);
-    spawner::Spawn spawn{instance.name, property::to_vec3(frame.position), {frame.rotation}};
+    spawner::Spawn spawn{dom.name(id), property::to_vec3(frame.position), {frame.rotation}};
     spawn.team_colour = integer(instance.get_any({"TeamColor"_name, "TeamColorValue"_name})).value_or(0);
     if (const auto seconds = integer(instance.get("Duration"_name))) {
         spawn.duration = static_cast<float>(static_cast<std::int32_t>(*seconds));
@@ -51,7 +52,7 @@ void add_terrain(const Instance& instance, TrackedWorld& world) {
 void add_part(const Dom& dom, dod::Id id, TrackedWorld& world) {
     const Instance& instance = dom.get(id);
     if (instance.class_name == "SpawnLocation"_name) {
-        world.settings.spawns.push_back(read_spawn(instance));
+        world.settings.spawns.push_back(read_spawn(dom, id));
         world.settings.spawn_point = world.settings.spawns.back().position + kSpawnLift;
     }
     if (kept_out_of_the_world(dom, id)) return;

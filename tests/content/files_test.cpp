@@ -96,7 +96,7 @@ TEST(ContentFiles, EachJointOfTheCharacterLiesWhereBothItsPartsMeet) {
                 return to_world(*holder.get_if<CFrame>("CFrame"_name),
                                 to_world(*joint.get_if<CFrame>(offset), {}));
             };
-            EXPECT_EQ(pivot("Part0"_name, "C0"_name), pivot("Part1"_name, "C1"_name)) << joint.name;
+            EXPECT_EQ(pivot("Part0"_name, "C0"_name), pivot("Part1"_name, "C1"_name)) << model.name(id);
         }
     }
 }

@@ -50,14 +50,14 @@ TEST_F(Tree, ADestroyedInstanceLeavesEveryListButCanBeHungBack) {
     dom.destroy(model);
     EXPECT_THAT(dom.walk(), IsEmpty());
     EXPECT_EQ(dom.find_class("Part"_name), std::nullopt);
-    EXPECT_EQ(dom.insert("Part"_name, dom.get(a).name), 5);
+    EXPECT_EQ(dom.insert("Part"_name, dom.name(a)), 5);
     EXPECT_THROW(dom.get(6), base::FatalError);
 }
 
 TEST_F(Tree, OnlyAStringCalledNameRenames) {
     dom.set(a, "name"_name, "x");
     dom.set(a, "Name"_name, types::ProtectedString{"y"});
-    EXPECT_EQ(dom.get(a).name, "a");
+    EXPECT_EQ(dom.name(a), "a");
     dom.set(a, "Name"_name, "z");
     EXPECT_EQ(dom.find_child(model, "z"), a);
 }
@@ -73,8 +73,8 @@ TEST_F(Tree, ANamedInsertIsAnInsertAndASetOfTheName) {
 
     // Each name lies in the record before, which the growing arena moves away from under the insert.
     Id last = e;
-    for (int i = 0; i < 100; ++i) last = dom.insert_named("Part"_name, dom.get(last).name, model);
-    EXPECT_EQ(dom.get(last).name, "e");
+    for (int i = 0; i < 100; ++i) last = dom.insert_named("Part"_name, dom.name(last), model);
+    EXPECT_EQ(dom.name(last), "e");
     EXPECT_EQ(*dom.get(last).get_if<types::String>("Name"_name), "e");
     EXPECT_EQ(dom.children(model).size(), 104);
 }
@@ -128,9 +128,9 @@ TEST(Dom, AbsorbCopiesEveryValueInItsOrderAndNamesTheCopiesAsTheirNameProperties
     const IdMap map = host.absorb(source);
     source = Dom();
 
-    EXPECT_EQ(host.get(*map[kept]).name, "record name");
+    EXPECT_EQ(host.name(*map[kept]), "record name");
     const Instance& copy = host.get(*map[named]);
-    EXPECT_EQ(copy.name, "new");
+    EXPECT_EQ(host.name(*map[named]), "new");
     std::vector<std::string_view> order;
     for (const auto& [property, value] : copy.properties) order.push_back(property.text());
     EXPECT_THAT(order, ElementsAre("Z", "Long", "Short", "Empty", "A", "Name", "M"));
@@ -208,7 +208,7 @@ TEST(Dom, HandsTheBlocksOfDestroyedInstancesOnWithoutSharingThemWithACopy) {
     const auto expect_part = [](const Dom& dom, Id id, int index) {
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(dom.get(id).get_or(Name("p" + std::to_string(i)), -1), index * 10 + i);
-        EXPECT_EQ(dom.get(id).name, "a name longer than a short one " + std::to_string(index));
+        EXPECT_EQ(dom.name(id), "a name longer than a short one " + std::to_string(index));
     };
     Dom dom;
     for (int index = 0; index < 20; ++index) part(dom, index);

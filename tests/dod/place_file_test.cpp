@@ -55,7 +55,7 @@ TEST(PlaceFile, DepthIsNoLimitInEitherFormat) {
         EXPECT_EQ(dom.descendants(0).size(), kDepth - 1);
         EXPECT_EQ(dom.get(kDepth - 1).parent, kDepth - 2);
     }
-    EXPECT_EQ(from_bytes(base::as_bytes(nested)).value().get(0).name, std::string(kDepth, '.'));
+    EXPECT_EQ(from_bytes(base::as_bytes(nested)).value().name(0), std::string(kDepth, '.'));
 }
 
 }  // namespace

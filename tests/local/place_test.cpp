@@ -102,7 +102,7 @@ TEST(Place, LoopsSoundsOfTheContentFolderFromUnseenParts) {
     ASSERT_GE(content.of_class("Sound"_name).size(), 2u);
     for (const dod::Id id : content.of_class("Sound"_name)) {
         const dod::dom::Instance& sound = content.get(id);
-        SCOPED_TRACE(sound.name);
+        SCOPED_TRACE(content.name(id));
         EXPECT_TRUE(resolver.read(sound.get("SoundId"_name)->characters().value()));
         EXPECT_TRUE(sound.get_or("IsPlaying"_name, false));
         EXPECT_TRUE(sound.get_or("Looped"_name, false));

@@ -46,7 +46,7 @@ std::size_t launch_once(const Vm& vm, std::span<const Id> scripts, Problems& pro
     std::size_t started = 0;
     for (const Id script : scripts) {
         dom.set(script, "TarnelEngineStarted"_name, true);
-        const std::string name = dom.get(script).name;
+        const std::string name = dom.name(script);
         started += launch(vm, script, name, problems);
     }
     return started;

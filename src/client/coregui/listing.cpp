@@ -34,7 +34,7 @@ std::size_t count_gui_objects(const Dom& dom) {
 std::vector<std::string> screen_names(const Dom& dom) {
     std::vector<std::string> names;
     for (const dod::Id id : render::gui::screens(dom)) {
-        names.push_back(fmt::format("{}({})", dom.get(id).name, dom.get(id).class_name.text()));
+        names.push_back(fmt::format("{}({})", dom.name(id), dom.get(id).class_name.text()));
     }
     return names;
 }

@@ -31,7 +31,7 @@ std::optional<Tag> tag_of(const Dom& dom, const Instance& humanoid, Id model) {
 
     const std::string_view shown = tree::text_of(humanoid, "DisplayName"_name).value_or("");
     const auto number = [&](dod::Name property) { return tree::float_of(humanoid, property).value_or(100); };
-    return Tag{.text = shown.empty() ? dom.get(model).name : std::string(shown),
+    return Tag{.text = shown.empty() ? dom.name(model) : std::string(shown),
                .position = {x, y, z},
                .health = number("Health"_name),
                .max_health = number("MaxHealth"_name),

@@ -14,13 +14,14 @@ using dod::dom::Dom;
 using dod::dom::Instance;
 
 /// Whether the scripts below the instance run only as copies, or are started by someone else.
-bool shelters_scripts(const Dom& dom, const Instance& instance) {
+bool shelters_scripts(const Dom& dom, Id id) {
+    const Instance& instance = dom.get(id);
     const dod::Name class_name = instance.class_name;
     if (class_name == "StarterGui"_name || class_name == "PlayerScripts"_name ||
         class_name == "StarterCharacterScripts"_name) {
         return true;
     }
-    return instance.name == "StarterCharacter" && instance.parent &&
+    return dom.name(id) == "StarterCharacter" && instance.parent &&
            dom.get(*instance.parent).class_name == "StarterPlayer"_name;
 }
 
@@ -32,7 +33,7 @@ std::vector<Id> waiting_scripts(const Dom& dom) {
             if (instance.class_name == "LocalScript"_name && coregui::awaits_launch(instance)) {
                 scripts.push_back(*id);
             }
-            id = shelters_scripts(dom, instance) ? dom.skip_below(root, *id) : dom.next_below(root, *id);
+            id = shelters_scripts(dom, *id) ? dom.skip_below(root, *id) : dom.next_below(root, *id);
         }
     }
     return scripts;
@@ -51,10 +52,10 @@ std::size_t fill_the_player_gui(script::runtime::Runtime& runtime) {
     const Id player_gui = TRY_OR(0, dom.find_child(player, "PlayerGui"));
 
     std::unordered_set<std::string> names;
-    for (const Id id : dom.children(player_gui)) names.insert(dom.get(id).name);
+    for (const Id id : dom.children(player_gui)) names.insert(dom.name(id));
     std::size_t copied = 0;
     for (const Id id : dom.children(starter_gui).to_vector()) {
-        if (!names.insert(dom.get(id).name).second) continue;
+        if (!names.insert(dom.name(id)).second) continue;
         clone_into(dom, id, player_gui);
         ++copied;
     }

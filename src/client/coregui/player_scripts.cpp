@@ -58,7 +58,7 @@ Problems start_player_scripts(const Vm& vm, const base::Path& content) {
         const std::optional<Id> top = install(runtime, folder, content, stock, problems);
         for (std::optional<Id> id = top; id; id = dom.next_below(*top, *id)) {
             if (!is_script(dom.get(*id))) continue;
-            launch(vm, *id, fmt::format("{}/{}", stock.name, dom.get(*id).name), problems);
+            launch(vm, *id, fmt::format("{}/{}", stock.name, dom.name(*id)), problems);
         }
     }
     return problems;

@@ -73,7 +73,7 @@ Id join_player(script::Context context, std::string_view name, std::int64_t user
     Dom& dom = runtime.dom();
     const Id players = service(dom, "Players"_name);
     const std::optional<Id> earlier = script::tree::follow(dom, players, "LocalPlayer"_name);
-    const bool announced = earlier && !dom.get(*earlier).name.empty();
+    const bool announced = earlier && !dom.name(*earlier).empty();
 
     const Id player = local_player(dom, name, user_id);
     if (user_id_of(dom.get(player)) != user_id) point_at_appearance(dom, player, user_id);

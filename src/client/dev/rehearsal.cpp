@@ -101,7 +101,8 @@ void click(const Core& core, Pair point) {
     const std::vector<Rect> rects = lay_out(core);
     if (const Rect* hit = render::gui::hit_active(rects, point)) {
         const dod::dom::Instance& object = core.dom().get(*hit->instance);
-        base::print(printable(fmt::format("--click hit {} ({})", object.name, object.class_name.text())));
+        base::print(printable(
+            fmt::format("--click hit {} ({})", core.dom().name(*hit->instance), object.class_name.text())));
         script::input::click(core.context(), *hit->instance, {point[0], point[1]});
     } else {
         base::print(fmt::format("--click hit nothing at {},{}", point[0], point[1]));

@@ -28,8 +28,8 @@ void print_screens(const Dom& dom) {
         if (screen.class_name == "PlayerGui"_name) continue;
         const bool shows = screen.get_or("Enabled"_name, true);
         ++(shows ? enabled : disabled);
-        say("screen {:<30} {:<10} enabled={} under {}", screen.name, screen.class_name.text(), shows,
-            screen.parent ? std::string_view(dom.get(*screen.parent).name) : "");
+        say("screen {:<30} {:<10} enabled={} under {}", dom.name(id), screen.class_name.text(), shows,
+            screen.parent ? std::string_view(dom.name(*screen.parent)) : "");
     }
     say("screens: {} enabled, {} disabled", enabled, disabled);
 }
@@ -39,8 +39,8 @@ void print_rect(const Dom& dom, const render::gui::Rect& rect, render::gui::Pair
     const render::gui::Edges clip = rect.clip.within({0, 0, screen[0], screen[1]});
     say("  {:<26} {:<14} at {:6.0f},{:6.0f} size {:6.0f}x{:<6.0f} z{} "
         "clip {:5.0f},{:5.0f},{:5.0f},{:5.0f} under {} {}",
-        object.name, object.class_name.text(), rect.position[0], rect.position[1], rect.size[0], rect.size[1],
-        rect.layer, clip.left, clip.top, clip.right, clip.bottom,
+        dom.name(*rect.instance), object.class_name.text(), rect.position[0], rect.position[1], rect.size[0],
+        rect.size[1], rect.layer, clip.left, clip.top, clip.right, clip.bottom,
         script::tree::full_name(dom, *object.parent), rect.text.empty() ? "" : '"' + rect.text + '"');
 }
 
@@ -49,7 +49,7 @@ void print_rect(const Dom& dom, const render::gui::Rect& rect, render::gui::Pair
 void print_character(const Dom& dom, dod::Id model) {
     std::vector<std::string> parts;
     for (std::optional at = model; at; at = dom.next_below(model, *at)) {
-        parts.push_back(fmt::format("{}({})", dom.get(*at).name, dom.get(*at).class_name.text()));
+        parts.push_back(fmt::format("{}({})", dom.name(*at), dom.get(*at).class_name.text()));
     }
     say("character: {}", parts);
 }
@@ -61,8 +61,7 @@ void print_gui(const Dom& dom, std::span<const render::gui::Rect> rects, render:
 
 void print_animations(const Dom& dom, dod::Id humanoid, std::size_t joints_posed) {
     std::vector<std::string_view> names;
-    for (const dod::Id track : script::animation::playing_on(dom, humanoid))
-        names.push_back(dom.get(track).name);
+    for (const dod::Id track : script::animation::playing_on(dom, humanoid)) names.push_back(dom.name(track));
     say("animation: playing {}, rig posed {}", names, joints_posed);
 }
 

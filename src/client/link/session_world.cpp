@@ -43,7 +43,8 @@ std::size_t count_topbars(const dod::dom::Dom& dom) {
     std::size_t count = 0;
     for (dod::Id id = 0; id < dom.size(); ++id) {
         const dod::dom::Instance& instance = dom.get(id);
-        count += !instance.destroyed && (instance.name == "TopBar" || instance.name.contains("Topbar"));
+        const std::string& name = dom.name(id);
+        count += !instance.destroyed && (name == "TopBar" || name.contains("Topbar"));
     }
     return count;
 }

@@ -56,9 +56,7 @@ void GroundParts::mirror(Dom& dom, const world::space::Space& space) {
 
 std::size_t merge_content(Dom& dom, const Dom& content) {
     const dod::Id game = script::tree::data_model(dom);
-    const auto key_of = [&](dod::Id id) {
-        return std::pair(dom.get(id).class_name.text(), dom.get(id).name);
-    };
+    const auto key_of = [&](dod::Id id) { return std::pair(dom.get(id).class_name.text(), dom.name(id)); };
     // The sender chooses how many roots there are, so they are not each compared with all the others.
     std::map<std::pair<std::string_view, std::string>, dod::Id> services;
     for (const dod::Id child : dom.children(game)) services.emplace(key_of(child), child);

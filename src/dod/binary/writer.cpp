@@ -81,7 +81,7 @@ private:
         names.reserve(members.size());
         for (std::size_t row = 0; row < members.size(); ++row) {
             const dom::Instance& instance = dom_.get(members[row]);
-            columns["Name"].values[row] = &names.emplace_back(instance.name);
+            columns["Name"].values[row] = &names.emplace_back(dom_.name(members[row]));
             for (const auto& [name, value] : instance.properties) {
                 columns.try_emplace(name.text(), type_code(value.kind()), blank).first->second.values[row] =
                     &value;

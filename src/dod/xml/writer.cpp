@@ -45,7 +45,7 @@ private:
                                 referent_text(id, positions_)));
 
         dom::Properties properties = instance.properties;
-        if (!properties.find("Name"_name)) properties.assign("Name"_name, instance.name);
+        if (!properties.find("Name"_name)) properties.assign("Name"_name, dom_.name(id));
         line(depth + 1, "<Properties>");
         for (const auto& [name, value] : properties.sorted()) {
             line(depth + 2, fmt::format(R"(<{0} name="{1}">{2}</{0}>)", tag_of(value.kind()),

@@ -18,7 +18,7 @@ std::string_view class_name(const Handle& self) {
     return self.class_name().text();
 }
 std::string_view name(const Handle& self) {
-    return self.instance().name;
+    return self.dom().name(self.id());
 }
 std::optional<Handle> parent(const Handle& self) {
     return self.child(self.instance().parent);

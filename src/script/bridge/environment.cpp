@@ -21,10 +21,11 @@ vm::VmResult<Function> load_module(Context context, const Handle& module, const 
 
 Outcome<Function> module_function(Context context, const Handle& module) {
     const dod::dom::Instance& instance = module.instance();
+    const std::string& name = module.dom().name(module.id());
     if (!module.is_a("ModuleScript"_name)) {
-        return fail(fmt::format("{} is a {}, not a ModuleScript", instance.name, instance.class_name.text()));
+        return fail(fmt::format("{} is a {}, not a ModuleScript", name, instance.class_name.text()));
     }
-    if (!tree::text_of(instance, "Source"_name)) return fail(instance.name + " has no source");
+    if (!tree::text_of(instance, "Source"_name)) return fail(name + " has no source");
     vm::VmResult<Function> function = load_module(context, module, *instance.get("Source"_name));
     if (!function) return fail(function.error().text);
     return *std::move(function);

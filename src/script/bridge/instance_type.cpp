@@ -10,7 +10,7 @@ namespace script::bridge {
 namespace {
 
 std::string_view to_text(const Handle& self) {
-    return self.instance().name;
+    return self.dom().name(self.id());
 }
 bool equals(const Handle& self, const Handle& other) {
     return self == other;

@@ -3,7 +3,8 @@
 namespace script::bridge {
 namespace {
 
-using dod::dom::Instance;
+using dod::Id;
+using dod::dom::Dom;
 
 std::vector<Handle> get_children(const Handle& self) {
     return self.children(self.dom().children(self.id()));
@@ -16,18 +17,18 @@ std::vector<Handle> get_descendants(const Handle& self) {
 // Each of these makes, from a script's text, the test that a search applies.
 
 auto named(std::string_view name) {
-    return [name](const Instance& instance) { return instance.name == name; };
+    return [name](const Dom& dom, Id id) { return dom.name(id) == name; };
 }
 
 auto of_class(std::string_view class_name) {
-    return [wanted = classes::find_name(class_name)](const Instance& instance) {
-        return instance.class_name == wanted;
+    return [wanted = classes::find_name(class_name)](const Dom& dom, Id id) {
+        return dom.get(id).class_name == wanted;
     };
 }
 
 auto which_is_a(std::string_view class_name) {
-    return [base = classes::find_name(class_name)](const Instance& instance) {
-        return base && classes::is_a(instance.class_name, *base);
+    return [base = classes::find_name(class_name)](const Dom& dom, Id id) {
+        return base && classes::is_a(dom.get(id).class_name, *base);
     };
 }
 
@@ -38,8 +39,8 @@ std::optional<Handle> find_first_child(const Handle& self, std::string_view name
 template <auto MakeTest>
 std::optional<Handle> first_child(const Handle& self, std::string_view text) {
     const auto passes = MakeTest(text);
-    for (const dod::Id child : self.dom().children(self.id())) {
-        if (passes(self.dom().get(child))) return self.child(child);
+    for (const Id child : self.dom().children(self.id())) {
+        if (passes(self.dom(), child)) return self.child(child);
     }
     return std::nullopt;
 }
@@ -47,8 +48,8 @@ std::optional<Handle> first_child(const Handle& self, std::string_view text) {
 template <auto MakeTest>
 std::optional<Handle> first_ancestor(const Handle& self, std::string_view text) {
     const auto passes = MakeTest(text);
-    std::optional<dod::Id> above = self.instance().parent;
-    while (above && !passes(self.dom().get(*above))) above = self.dom().get(*above).parent;
+    std::optional<Id> above = self.instance().parent;
+    while (above && !passes(self.dom(), *above)) above = self.dom().get(*above).parent;
     return self.child(above);
 }
 

@@ -67,7 +67,7 @@ std::optional<dod::types::CFrame> topmost_pose(const std::vector<Layer>& layers,
 
 Id load(Dom& dom, Id animated, std::optional<Id> animation) {
     const Id folder = tree::ensure_child(dom, animated, "Folder"_name, kTracksFolder);
-    const std::string name = animation ? dom.get(*animation).name : "Animation";
+    const std::string name = animation ? dom.name(*animation) : "Animation";
     const Id track = tree::insert_named(dom, "AnimationTrack"_name, name, folder);
 
     const dod::dom::Instance* source = animation ? &dom.get(*animation) : nullptr;
@@ -138,8 +138,7 @@ std::vector<NamedJoint> joints_by_part(const Dom& dom, Id model) {
     std::vector<NamedJoint> joints;
     for (const Id id : dom.descendants(model)) {
         if (dom.get(id).class_name != "Motor6D"_name) continue;
-        if (const auto part = tree::follow(dom, id, "Part1"_name))
-            joints.push_back({dom.get(*part).name, id});
+        if (const auto part = tree::follow(dom, id, "Part1"_name)) joints.push_back({dom.name(*part), id});
     }
     return joints;
 }

@@ -10,7 +10,7 @@ bool someone_said(Context context, std::string_view speaker, std::string_view me
     const dod::Id players = TRY_OR(false, runtime.dom().find_class("Players"_name));
     for (const dod::Id child : runtime.dom().children(players)) {
         const bridge::Handle player = bridge::handle(runtime, child, security::Identity::TarnelGameScript);
-        if (player.class_name() != "Player"_name || player.instance().name != speaker) continue;
+        if (player.class_name() != "Player"_name || runtime.dom().name(child) != speaker) continue;
         player.fire(context, "Chatted"_name, message, std::nullopt);
         runtime.signals().fire(context, players, "PlayerChatted"_name,
                                enums::item_named("PlayerChatType", "All"), player, message, std::nullopt);

@@ -26,7 +26,7 @@ Keyframe read_keyframe(const Dom& dom, Id id) {
         if (pose.class_name != "Pose"_name) continue;
         if (const std::optional<CFrame> transform = tree::frame_of(pose, "CFrame"_name)) {
             keyframe.poses.push_back(
-                {pose.name, *transform, tree::float_of(pose, "Weight"_name).value_or(1)});
+                {dom.name(below), *transform, tree::float_of(pose, "Weight"_name).value_or(1)});
         }
     }
     return keyframe;

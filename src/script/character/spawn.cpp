@@ -79,7 +79,7 @@ bool has_spawn_location(const Dom& dom, Id workspace) {
 }
 
 void hand_over(Dom& dom, Id model, Id player, Id workspace) {
-    dom.set(model, "Name"_name, dom.get(player).name);
+    dom.set(model, "Name"_name, dom.name(player));
     dom.set(model, "Archivable"_name, false);
     if (const std::optional<Id> old = character_of(dom, player)) set_aside(dom, *old);
     if (!has_spawn_location(dom, workspace)) face_the_default_way(dom, model);
@@ -154,7 +154,7 @@ std::vector<Id> starter_scripts(const Dom& dom) {
 Overrides overrides(const Dom& dom) {
     const std::vector<Id> scripts = starter_scripts(dom);
     const auto has = [&](std::string_view name) {
-        return std::ranges::any_of(scripts, [&](Id script) { return dom.get(script).name == name; });
+        return std::ranges::any_of(scripts, [&](Id script) { return dom.name(script) == name; });
     };
     return {.sound = has("Sound"), .health = has("Health"), .animate = has("Animate")};
 }

@@ -104,7 +104,7 @@ Id copy_branch(Dom& dom, Id top, std::optional<Id> parent, InnerRefs inner_refs)
             }
         }
         const auto* stored_name = source.get_if<dod::types::String>("Name"_name);
-        dom.insert(source.class_name, stored_name ? *stored_name : source.name,
+        dom.insert(source.class_name, stored_name ? *stored_name : dom.name(original),
                    original == top ? parent : copies[*source.parent], std::move(properties));
     }
     return copies[top];
@@ -112,7 +112,7 @@ Id copy_branch(Dom& dom, Id top, std::optional<Id> parent, InnerRefs inner_refs)
 
 std::string full_name(const Dom& dom, Id id) {
     std::vector<std::string_view> upwards;
-    for (std::optional<Id> at = id; at; at = dom.get(*at).parent) upwards.push_back(dom.get(*at).name);
+    for (std::optional<Id> at = id; at; at = dom.get(*at).parent) upwards.push_back(dom.name(*at));
     return fmt::to_string(fmt::join(upwards.rbegin(), upwards.rend(), "."));
 }
 

@@ -35,7 +35,7 @@ struct Piece {
 
 std::string screen_of(const dod::dom::Dom& dom, dod::Id id) {
     for (std::optional<dod::Id> at = id; at; at = dom.get(*at).parent) {
-        if (dom.get(*at).class_name == "ScreenGui"_name) return dom.get(*at).name;
+        if (dom.get(*at).class_name == "ScreenGui"_name) return dom.name(*at);
     }
     return {};
 }
@@ -98,8 +98,7 @@ struct Screen {
         std::vector<Piece> pieces;
         for (const Rect& rect : rects) {
             if (!rect.instance) continue;
-            Piece piece{game.dom().get(*rect.instance).name, screen_of(game.dom(), *rect.instance),
-                        rect.edges()};
+            Piece piece{game.dom().name(*rect.instance), screen_of(game.dom(), *rect.instance), rect.edges()};
             if (std::ranges::find(screens, piece.screen) == screens.end()) continue;
             if (names.size() == 0 || std::ranges::find(names, piece.name) != names.end())
                 pieces.push_back(std::move(piece));

@@ -54,8 +54,8 @@ TEST(BinaryFile, ReferentsLinkParentsAndRefsWhateverTheOrderOfChunks) {
     EXPECT_THAT(warnings, ElementsAre("PRNT" + kCutShort));
     EXPECT_THAT(dom.walk(), ElementsAre(1, 3, 2, 0));
     EXPECT_EQ(dom.get(0).parent, 3u);
-    EXPECT_EQ(dom.get(0).name, "a");
-    EXPECT_EQ(dom.get(1).name, "Part");
+    EXPECT_EQ(dom.name(0), "a");
+    EXPECT_EQ(dom.name(1), "Part");
     EXPECT_EQ(dom.get(0).get("Early"_name), nullptr);
     EXPECT_EQ(dom.get(0).ref("Target"_name), 2u);
     EXPECT_EQ(dom.get(1).ref("Target"_name), 1u);

@@ -60,12 +60,12 @@ TEST(XmlDocument, RefsResolveOnceEveryItemIsKnown) {
                              .value();
     EXPECT_THAT(dom.walk(), ElementsAre(0, 1, 2, 3));
     const dom::Instance& a = dom.get(0);
-    EXPECT_EQ(a.name, "first");
+    EXPECT_EQ(dom.name(0), "first");
     EXPECT_EQ(a.properties.size(), 4u);
     EXPECT_EQ(a.ref("Ahead"_name), 2u);
     EXPECT_EQ(a.ref("Lost"_name), std::nullopt);
     EXPECT_EQ(a.ref("Null"_name), std::nullopt);
-    EXPECT_EQ(dom.get(1).name, "B");
+    EXPECT_EQ(dom.name(1), "B");
 }
 
 TEST(XmlDocument, PropertiesMeanTheSameWhetherOrNotTheItemBeforeListedThemAlike) {
@@ -125,7 +125,7 @@ TEST(XmlDocument, ValuesMeanTheSameWhetherOrNotTheItemBeforeWroteThemAlike) {
         SCOPED_TRACE(cases[id].first);
         EXPECT_EQ(*dom.get(id).get("v"_name), types::Variant(cases[id].second));
         EXPECT_EQ(*dom.get(id).get("s"_name), types::Variant("b&c"));
-        EXPECT_EQ(dom.get(id).name, "a");
+        EXPECT_EQ(dom.name(id), "a");
     }
 }
 

@@ -44,7 +44,7 @@ protected:
 
     std::vector<std::string> names_in(Id parent) const {
         std::vector<std::string> names;
-        for (const Id child : dom.children(parent)) names.push_back(dom.get(child).name);
+        for (const Id child : dom.children(parent)) names.push_back(dom.name(child));
         return names;
     }
 

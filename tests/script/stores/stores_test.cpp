@@ -14,9 +14,9 @@ using testing::Pair;
 TEST(DataStores, MakesEachStoreOnceUnderItsService) {
     dod::dom::Dom dom;
     const dod::Id coins = datastore::store_for(dom, "Coins", "global", false);
-    EXPECT_EQ(dom.get(coins).name, "standard/Coins/global");
+    EXPECT_EQ(dom.name(coins), "standard/Coins/global");
     EXPECT_EQ(dom.get(coins).parent, datastore::service_of(dom));
-    EXPECT_EQ(dom.get(*dom.roots().first()).name, "game");
+    EXPECT_EQ(dom.name(*dom.roots().first()), "game");
     EXPECT_EQ(datastore::store_for(dom, "Coins", "global", false), coins);
 
     const dod::Id ordered = datastore::store_for(dom, "Coins", "global", true);
@@ -39,7 +39,7 @@ TEST(DataStores, PropertiesTellWhichStoreAnInstanceIs) {
 TEST(MemoryStores, ADestroyedHolderIsMadeAfresh) {
     dod::dom::Dom dom;
     const dod::Id jobs = memorystore::holder_for(dom, "jobs", "MemoryStoreQueue");
-    EXPECT_EQ(dom.get(jobs).name, "MemoryStoreQueue/jobs");
+    EXPECT_EQ(dom.name(jobs), "MemoryStoreQueue/jobs");
     EXPECT_EQ(memorystore::name_of(dom, jobs), (memorystore::Holder{"jobs", "MemoryStoreQueue"}));
     dom.destroy(jobs);
     EXPECT_FALSE(memorystore::name_of(dom, jobs));

@@ -90,7 +90,7 @@ TEST(Vm, AdoptsLooseRootsOnce) {
     const Vm second = Vm::with_runtime(Role::Local, place.runtime, security::Identity::GameScript).value();
     std::vector<std::string> names;
     for (const dod::Id id : place.dom().children(*place.dom().roots().first()))
-        names.push_back(place.dom().get(id).name);
+        names.push_back(place.dom().name(id));
     EXPECT_THAT(names, ElementsAre("A", "Workspace", "settings", "Stats", "DodUtility"));
     EXPECT_EQ(place.eval("return workspace.ClassName"), "Folder");
 }
