@@ -71,7 +71,7 @@ TEST_F(Tree, ANamedInsertIsAnInsertAndASetOfTheName) {
     EXPECT_TRUE(changes[1].id == e && changes[1].kind == Change::Kind::Property &&
                 changes[1].property == "Name");
 
-    // Each name lies in the record before, which the growing arena moves away from under the insert.
+    // Each name lies in the arena, which the insert moves as it grows.
     Id last = e;
     for (int i = 0; i < 100; ++i) last = dom.insert_named("Part"_name, dom.name(last), model);
     EXPECT_EQ(dom.name(last), "e");
