@@ -18,7 +18,7 @@ struct Node {
     List children;
     Links siblings;  ///< Among the roots or the parent's children.
     Links classmates;
-    std::uint32_t class_slot : 31 = 0;  ///< A class gets one with its first instance; 2^31 would not fit.
+    std::uint32_t class_slot : 31 = 0;  ///< Given with a class's first instance: far fewer than 2^31.
     std::uint32_t listed : 1 = false;   ///< Among the roots or some instance's children.
 };
 
