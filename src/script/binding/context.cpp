@@ -25,11 +25,4 @@ Table Context::registry_table(const char* name) const {
     return {*this, Ref::pop(thread_)};
 }
 
-bool Context::is_client() const {
-    lua_rawgetfield(thread_, LUA_REGISTRYINDEX, kIsClient);
-    const bool mark = lua_toboolean(thread_, -1) != 0;
-    lua_pop(thread_, 1);
-    return mark;
-}
-
 }  // namespace script

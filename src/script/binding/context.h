@@ -31,10 +31,7 @@ public:
     Table registry_table(const char* name) const;
 
     /// False only in a state of the server role.
-    bool is_client() const;
-
-    /// The registry name of the boolean behind `is_client`.
-    static constexpr const char* kIsClient = "zq7_is_client";
+    bool is_client() const { return state().is_client(); }
 
 private:
     lua_State* thread_;

@@ -71,6 +71,10 @@ public:
     scheduler::Scheduler& scheduler() const { return scheduler_; }
     MemberTable& members(Tag tag) { return members_[static_cast<std::size_t>(tag)]; }
 
+    /// False until a state of a role other than the server's says so.
+    bool is_client() const { return is_client_; }
+    void set_client(bool is_client) { is_client_ = is_client; }
+
     /// A thread that never runs a script, and whose globals stay the read-only table below the sandbox.
     lua_State* spare() const { return spare_; }
 
@@ -105,6 +109,7 @@ private:
     std::deque<std::string> names_;
     std::vector<int> orphans_;
     bool finalizing_ = false;
+    bool is_client_ = false;
 };
 
 }  // namespace script::binding

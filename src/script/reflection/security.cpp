@@ -74,8 +74,12 @@ bool may_create(Identity identity, std::string_view class_name) {
     return can(identity, class_permission(class_name));
 }
 
+Level fetch_level(std::string_view class_name) {
+    return is_server_side(class_name) ? kNone : class_permission(class_name);
+}
+
 bool may_fetch(Identity identity, std::string_view class_name) {
-    return can(identity, class_permission(class_name)) || is_server_side(class_name);
+    return can(identity, fetch_level(class_name));
 }
 
 bool may_touch(Identity identity, std::string_view class_name, std::string_view member) {

@@ -57,7 +57,10 @@ Level assign_permission(std::string_view class_name, std::string_view member);
 /// Whether the identity may make an instance of the class.
 bool may_create(Identity identity, std::string_view class_name);
 
-/// Whether the identity may fetch the service. Everyone may fetch the server-side services.
+/// The level needed to fetch the service: none for the server-side services, which everyone may fetch.
+Level fetch_level(std::string_view class_name);
+
+/// Whether the identity may fetch the service.
 bool may_fetch(Identity identity, std::string_view class_name);
 
 /// Whether the identity may read or call the member.

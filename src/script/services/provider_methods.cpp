@@ -23,7 +23,7 @@ std::optional<Handle> find_service(const Handle& self, Key name) {
 
 Outcome<std::optional<Handle>> get_service(const Handle& self, Key name) {
     if (!is_service_name(name.text)) return fail("that is not a service name");
-    if (!security::may_fetch(self.identity(), name.text)) {
+    if (!security::can(self.identity(), self.runtime().services().fetch_level(name))) {
         // This refusal alone has the class where the others have the member.
         return fail(security::refusal("GetService", name.text, security::class_permission(name.text)));
     }

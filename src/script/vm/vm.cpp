@@ -54,7 +54,7 @@ VmResult<Vm> Vm::build_as(Role role, std::shared_ptr<Runtime> runtime, std::shar
     Vm vm(std::make_unique<Parts>(role, runtime, std::move(scheduler)));
     const Context context = vm.context();
     binding::define_error_type(context.thread());
-    context.registry().set(Context::kIsClient, role != Role::Server);
+    context.state().set_client(role != Role::Server);
     open_libraries(context, /*keep_debug=*/role == Role::Core);
     values::install(context);
     names::install_typeof(context);

@@ -26,8 +26,11 @@ end)
 
 game_script_test("a game script is refused what is above its level", function()
     Instance.new("Folder", game).Name = "CoreGui"
-    expect_error("CoreGui (of GetService) requires TarnelScriptSecurity", game.service, game, "CoreGui")
-    assert(game:FindService("CoreGui") and game:GetService("ServerStorage"))
+    -- The second time, the level comes from what the first one remembered.
+    for _ = 1, 2 do
+        expect_error("CoreGui (of GetService) requires TarnelScriptSecurity", game.service, game, "CoreGui")
+        assert(game:FindService("CoreGui") and game:GetService("ServerStorage"))
+    end
 end)
 
 place_test("only the client's own code starts core scripts", function()
