@@ -16,8 +16,8 @@ void MemberTable::add(const char* name, Member member) {
     members_[slot] = member;
 }
 
-State::State(runtime::Runtime* runtime, scheduler::Scheduler& scheduler)
-    : main_(luaL_newstate()), runtime_(runtime), scheduler_(scheduler) {
+State::State(runtime::Runtime* runtime, scheduler::Scheduler& scheduler, bool is_client)
+    : main_(luaL_newstate()), runtime_(runtime), scheduler_(scheduler), is_client_(is_client) {
     if (main_ == nullptr) base::fatal("no memory for a script state");
     lua_callbacks(main_)->userdata = this;
     lua_callbacks(main_)->useratom = atoms::of_key;

@@ -57,8 +57,9 @@ private:
 /// Owns one Luau state, and holds what native code must find from any of its threads.
 class State {
 public:
-    /// A state without libraries. The runtime may be null; both must outlive the state.
-    State(runtime::Runtime* runtime, scheduler::Scheduler& scheduler);
+    /// A state without libraries, which tells its scripts that it runs on the client or not. The runtime may
+    /// be null; both must outlive the state.
+    State(runtime::Runtime* runtime, scheduler::Scheduler& scheduler, bool is_client = false);
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
@@ -71,9 +72,8 @@ public:
     scheduler::Scheduler& scheduler() const { return scheduler_; }
     MemberTable& members(Tag tag) { return members_[static_cast<std::size_t>(tag)]; }
 
-    /// False until a state of a role other than the server's says so.
+    /// As the state was made.
     bool is_client() const { return is_client_; }
-    void set_client(bool is_client) { is_client_ = is_client; }
 
     /// A thread that never runs a script, and whose globals stay the read-only table below the sandbox.
     lua_State* spare() const { return spare_; }
@@ -109,7 +109,7 @@ private:
     std::deque<std::string> names_;
     std::vector<int> orphans_;
     bool finalizing_ = false;
-    bool is_client_ = false;
+    const bool is_client_;
 };
 
 }  // namespace script::binding

@@ -16,7 +16,8 @@ public:
     /// The first child of that name below the first DataModel, if there is either.
     std::optional<dod::Id> find(const dod::dom::Dom& dom, Key name);
 
-    /// `security::fetch_level` of the name, which searches the tables by text.
+    /// `security::fetch_level` of the name. The tables are searched by text once for each name with an atom,
+    /// and every time for one without.
     security::Level fetch_level(Key name);
 
 private:

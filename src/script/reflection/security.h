@@ -60,7 +60,8 @@ bool may_create(Identity identity, std::string_view class_name);
 /// The level needed to fetch the service: none for the server-side services, which everyone may fetch.
 Level fetch_level(std::string_view class_name);
 
-/// Whether the identity may fetch the service.
+/// Whether the identity may fetch the service. GetService asks `can` of the level that its runtime
+/// remembers, so a rule belongs in `fetch_level`, not here.
 bool may_fetch(Identity identity, std::string_view class_name);
 
 /// Whether the identity may read or call the member.

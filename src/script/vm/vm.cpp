@@ -23,7 +23,7 @@ struct Vm::Parts {
         : role(role),
           runtime(std::move(runtime)),
           scheduler(std::move(scheduler)),
-          state(this->runtime.get(), *this->scheduler) {}
+          state(this->runtime.get(), *this->scheduler, role != Role::Server) {}
 
     /// The runtime and the scheduler may outlive the state, and so must let go of its values first.
     ~Parts() {
@@ -54,7 +54,6 @@ VmResult<Vm> Vm::build_as(Role role, std::shared_ptr<Runtime> runtime, std::shar
     Vm vm(std::make_unique<Parts>(role, runtime, std::move(scheduler)));
     const Context context = vm.context();
     binding::define_error_type(context.thread());
-    context.state().set_client(role != Role::Server);
     open_libraries(context, /*keep_debug=*/role == Role::Core);
     values::install(context);
     names::install_typeof(context);

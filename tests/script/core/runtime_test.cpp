@@ -177,6 +177,22 @@ TEST_F(RuntimeTest, VoiceIsOnByPlaceOrByHost) {
     EXPECT_EQ(heard_next_frame(), "PlatformService.VoiceChatUserTalkingStart(42)");
 }
 
+TEST(Runtime, StatesOfTwoIdentitiesShareTheServicesAndKeepTheirOwnRights) {
+    const support::ScriptPlace place;
+    const vm::Vm game =
+        vm::Vm::with_runtime(vm::Role::Local, place.runtime, security::Identity::GameScript).value();
+    const auto in_game = [&](std::string_view source) {
+        return support::eval_in(game, source, Origin::Place);
+    };
+    // The second round asks the runtime for what the first one made it remember.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(place.eval("return game:GetService('CoreGui').ClassName"), "CoreGui");
+        EXPECT_THAT(in_game("return game:GetService('CoreGui')"),
+                    HasSubstr("CoreGui (of GetService) requires TarnelScriptSecurity"));
+        EXPECT_EQ(in_game("return game:GetService('ServerStorage').ClassName"), "ServerStorage");
+    }
+}
+
 TEST(Events, AreInheritedAndListedOnce) {
     EXPECT_TRUE(is_event("TextButton", "MouseEnter") && is_event("Invented", "Destroying"));
     EXPECT_FALSE(is_event("Workspace", "Touched"));
