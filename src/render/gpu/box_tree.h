@@ -33,9 +33,9 @@ public:
     }
 
     struct Nearest {
-        /// Infinite when `among` is empty.
+        /// Infinite when `among` is empty or the point is not a number.
         float distance = 0;
-        /// The index of the nearest box, or of the guess when `among` is empty.
+        /// The index of the nearest box, or of the guess when `among` is empty or the point is not a number.
         std::size_t box = 0;
     };
 

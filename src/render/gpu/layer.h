@@ -94,7 +94,7 @@ private:
     /// For each index of the list, its place in `items_`.
     std::vector<std::optional<std::uint32_t>> slots_;
     std::uint64_t revision_ = 0;
-    // Queries leave these behind; neither changes what the layer holds.
+    // Queries leave these behind; none of them changes what the layer holds.
     mutable std::vector<Recalled> recalled_;
     mutable std::uint64_t queries_ = 0;
     /// The cluster that was nearest to the last point asked about.

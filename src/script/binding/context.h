@@ -30,7 +30,8 @@ public:
     /// The table that the registry holds under that name, made empty at its first use.
     Table registry_table(const char* name) const;
 
-    /// False only in a state of the server role.
+    /// Whether the state was made to run on the client: false in the server role's state, and in a state
+    /// made without a role.
     bool is_client() const { return state().is_client(); }
 
 private:

@@ -48,12 +48,13 @@ void define_tag(Context context, Tag tag, const Members& members, lua_CFunction 
     // `__newindex`, then `__index`, then the other operators. Those two collide in any table of fewer than
     // 64 slots, and a type with both, an instance, is read and written often.
     constexpr int kOwnKeys = 3;  // __index, __type, __metatable
-    constexpr int kSlotsApartForIndexAndNewIndex = 64;
+    constexpr int kFewestSlotsThatKeepIndexAndNewIndexApart = 64;
     const auto is = [](const Method& row, std::string_view name) { return row.name == name; };
     const bool writable =
         std::ranges::any_of(members.operators, [&](const Method& row) { return is(row, "__newindex"); });
     const int keys = static_cast<int>(members.operators.size()) + kOwnKeys;
-    const Table metatable(context, writable ? std::max(keys, kSlotsApartForIndexAndNewIndex) : keys);
+    const Table metatable(context,
+                          writable ? std::max(keys, kFewestSlotsThatKeepIndexAndNewIndexApart) : keys);
     for (const Method& row : members.operators) {
         if (is(row, "__newindex")) metatable.set(row.name, named_for(state, tag, row));
     }

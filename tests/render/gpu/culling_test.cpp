@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "render/gpu/stage.h"
 
 namespace render {
@@ -24,6 +26,49 @@ TEST_F(Culling, AMovingCameraSeesWhatAFreshRendererSees) {
     // Moving a box lets go of what was found before.
     scene.solids.edit(2).position = camera.target;
     EXPECT_TRUE(leads(2, shoot().at(camera.target + Vec3{0, 1, 0})));
+}
+
+TEST_F(Culling, AViewOrALayerThatChangesIsSeenAsAFreshRendererSeesIt) {
+    // Boxes under the whole view and well beyond it, so that any view that reaches further meets some that
+    // the one before it did not, and shadows that fall across the floor.
+    const auto fill = [&] {
+        add_floor();
+        for (int i = 0; i < 4096; ++i) {
+            const Vec3 at{static_cast<float>(i % 64) * 1.5f - 48, 0.5f,
+                          static_cast<float>(i / 64) * 1.5f - 48};
+            scene.solids.push_back({.colour = kBlue, .position = at, .size = {1, 1, 1}});
+        }
+    };
+    fill();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::uint32_t width;
+    };
+    const Change kChanges[] = {
+        {"the first view", [] {}, 128},
+        {"the same view again", [] {}, 128},
+        {"a wider field of view", [&] { camera.field_of_view = 90; }, 128},
+        {"a wider picture", [] {}, 192},
+        {"the sun lower", [&] { scene.lighting.sun_direction = Vec3{1, 0.6f, 0.3f}.direction_or_zero(); },
+         192},
+        {"a red box added in view",
+         [&] { scene.solids.push_back({.colour = kRed, .position = {3, 2, 3}, .size = {2, 2, 2}}); }, 192},
+        {"the boxes taken away",
+         [&] {
+             scene.solids.clear();
+             add_floor();
+         },
+         192},
+        {"the boxes put back", fill, 192},
+    };
+    for (const auto& [what, make, width] : kChanges) {
+        SCOPED_TRACE(what);
+        make();
+        const auto drawn = renderer.draw(scene, camera, width, 96).value();
+        Renderer fresh = Renderer::headless().value();
+        EXPECT_EQ(drawn.rgba, fresh.draw(scene, camera, width, 96).value().rgba);
+    }
 }
 
 }  // namespace
