@@ -52,12 +52,14 @@ public:
         if (changes_.size() == 2 * kRemembered) [[unlikely]]
             forget_older_half();
         // Field by field, since a whole copy would read the caller's byte fields straight back with wider
-        // loads, which wait for those stores to finish.
+        // loads, which wait for those stores to finish. The binding names every field, so a field added to
+        // `Change` stops this compiling until it is copied too.
+        const auto& [id, kind, property, old_parent] = change;
         Change& entry = changes_.emplace_back();
-        entry.id = change.id;
-        entry.kind = change.kind;
-        entry.property = change.property;
-        entry.old_parent = change.old_parent;
+        entry.id = id;
+        entry.kind = kind;
+        entry.property = property;
+        entry.old_parent = old_parent;
         return ++revision_;
     }
 

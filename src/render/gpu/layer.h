@@ -56,8 +56,9 @@ public:
     float distance_from(world::math::Vec3 point) const;
 
 private:
-    /// The runs that a query found in a volume a little wider than the view it was asked for. A view that
-    /// moves less than that margin is still covered, and a still camera does not cull the same layer again.
+    /// The runs that a query found in a volume a little wider than the view it was asked for. A later view
+    /// is still covered while it lies inside that view widened by a little less than the volume was, so a
+    /// still camera does not cull the same layer again.
     struct Recalled {
         Stage stage = Stage::Opaque;
         bool shape_only = false;
