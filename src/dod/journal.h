@@ -53,7 +53,7 @@ public:
             forget_older_half();
         // Field by field, since a whole copy would read the caller's byte fields straight back with wider
         // loads, which wait for those stores to finish. The binding names every field, so a field added to
-        // `Change` stops this compiling until it is copied too.
+        // `Change` stops this compiling until it is named here, beside the copies.
         const auto& [id, kind, property, old_parent] = change;
         Change& entry = changes_.emplace_back();
         entry.id = id;

@@ -33,9 +33,10 @@ public:
     }
 
     struct Nearest {
-        /// Infinite when `among` is empty or the point is not a number.
+        /// Infinite when `among` is empty or no box is a finite distance away, as from a point that is not a
+        /// number or is infinitely far.
         float distance = 0;
-        /// The index of the nearest box, or of the guess when `among` is empty or the point is not a number.
+        /// The index of the nearest box, or the guess when the distance is infinite.
         std::size_t box = 0;
     };
 

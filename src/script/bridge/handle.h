@@ -93,7 +93,7 @@ public:
 private:
     runtime::Runtime* runtime_;
     dod::Id id_;
-    dod::Name class_name_;  ///< Empty except in a handle that was pushed.
+    dod::Name class_name_;  ///< Empty except in the handles that scripts hold.
     security::Identity identity_;
     bool writable_;
 };

@@ -31,15 +31,11 @@ TEST_F(Culling, AMovingCameraSeesWhatAFreshRendererSees) {
 TEST_F(Culling, AViewOrALayerThatChangesIsSeenAsAFreshRendererSeesIt) {
     // Boxes under the whole view and well beyond it, so that any view that reaches further meets some that
     // the one before it did not, and shadows that fall across the floor.
-    const auto fill = [&] {
-        add_floor();
-        for (int i = 0; i < 4096; ++i) {
-            const Vec3 at{static_cast<float>(i % 64) * 1.5f - 48, 0.5f,
-                          static_cast<float>(i / 64) * 1.5f - 48};
-            scene.solids.push_back({.colour = kBlue, .position = at, .size = {1, 1, 1}});
-        }
-    };
-    fill();
+    add_floor();
+    for (int i = 0; i < 4096; ++i) {
+        const Vec3 at{static_cast<float>(i % 64) * 1.5f - 48, 0.5f, static_cast<float>(i / 64) * 1.5f - 48};
+        scene.solids.push_back({.colour = kBlue, .position = at, .size = {1, 1, 1}});
+    }
     struct Change {
         const char* what;
         std::function<void()> make;
@@ -52,15 +48,10 @@ TEST_F(Culling, AViewOrALayerThatChangesIsSeenAsAFreshRendererSeesIt) {
         {"a wider picture", [] {}, 192},
         {"the sun lower", [&] { scene.lighting.sun_direction = Vec3{1, 0.6f, 0.3f}.direction_or_zero(); },
          192},
+        // The first box lies at a far corner, and is raised into the view off the grid.
+        {"a far box moved into view", [&] { scene.solids.edit(1).position = {5.25f, 4, 5.25f}; }, 192},
         {"a red box added in view",
          [&] { scene.solids.push_back({.colour = kRed, .position = {3, 2, 3}, .size = {2, 2, 2}}); }, 192},
-        {"the boxes taken away",
-         [&] {
-             scene.solids.clear();
-             add_floor();
-         },
-         192},
-        {"the boxes put back", fill, 192},
     };
     for (const auto& [what, make, width] : kChanges) {
         SCOPED_TRACE(what);
