@@ -1,5 +1,6 @@
 #include "base/print.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/utf8.h"
@@ -7,9 +8,33 @@
 namespace base {
 namespace {
 
+bool is_plain_ascii(char c) {
+    return c >= ' ' && c < 0x7F;
+}
+
+bool is_control(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+void append_printable(std::string& out, std::string_view text) {
+    // Most lines are plain ASCII, and need no look at their characters.
+    if (std::ranges::all_of(text, is_plain_ascii)) {
+        out.append(text);
+        return;
+    }
+    while (!text.empty()) {
+        const utf8::Character next = utf8::first(text);
+        utf8::append(out, is_control(next.code) ? U' ' : next.code);
+        text.remove_prefix(next.size);
+    }
+}
+
 // One write for the text and its line feed, so that the lines of two threads never mix.
 void write_line(std::FILE* stream, std::string_view text) {
-    const std::string line = std::string(text) + '\n';
+    std::string line;
+    line.reserve(text.size() + 1);
+    append_printable(line, text);
+    line += '\n';
     std::fwrite(line.data(), 1, line.size(), stream);
 }
 
@@ -23,15 +48,18 @@ void print_error(std::string_view line) {
     write_line(stderr, line);
 }
 
+void print_error_lines(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        write_line(stderr, text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
 std::string printable(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
-    while (!text.empty()) {
-        const utf8::Character next = utf8::first(text);
-        const bool is_control = next.code < 0x20 || (next.code >= 0x7F && next.code <= 0x9F);
-        utf8::append(shown, is_control ? U' ' : next.code);
-        text.remove_prefix(next.size);
-    }
+    append_printable(shown, text);
     return shown;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 /// Tells of a crash on standard error, and in a file that the user of a phone can find.
 void remember(std::string_view text) {
-    base::print_error(text);
+    base::print_error_lines(text);
     const char* home = std::getenv("HOME");
     if (!home || !base::utf8::is_valid(home)) return;
     const base::Path documents = base::Path(home) / "Documents";

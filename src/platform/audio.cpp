@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/log.h"
+
 namespace platform::audio {
 namespace {
 
@@ -12,6 +14,7 @@ namespace {
 class AudioSystem {
 public:
     AudioSystem() {
+        sdl::route_log();
         // Left alone, SDL turns SIGINT and SIGTERM into events that only a window would read.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         running_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -104,7 +104,7 @@ int run_to_its_end(std::vector<std::string> command) {
 int main(int count, char** arguments) {
     auto plan = read_plan(std::span(arguments, count).subspan(1));
     if (!plan) {
-        base::print_error(kUsage);
+        base::print_error_lines(kUsage);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -19,7 +19,8 @@ using logfile::Level;
 
 std::nullopt_t give_up(std::string_view what, std::string_view detail) {
     const std::string text = fmt::format("{}\n\n{}", what, detail);
-    logfile::report(Level::Error, text);
+    logfile::write(Level::Error, text);
+    base::print_error_lines(text);
     notice::tell(text);
     return std::nullopt;
 }

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <string>
 
+#include "base/files.h"
 #include "base/print.h"
 #include "client/frame/anchors.h"
-#include "client/startup/logfile.h"
 #include "script/core/tree.h"
 #include "script/reflection/classes.h"
 
@@ -49,7 +49,7 @@ std::shared_ptr<const Clip> load_clip(std::string_view sound_id, const Resolver&
         auto clip = Clip::decode(*bytes, file->extension().native());
         if (clip) return std::make_shared<const Clip>(*std::move(clip));
     }
-    base::print_error("sound: " + logfile::printable(sound_id) + " did not decode");
+    base::print_error("sound: " + std::string(sound_id) + " did not decode");
     return nullptr;
 }
 

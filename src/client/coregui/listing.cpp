@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "base/print.h"
-#include "client/startup/logfile.h"
 #include "render/gui/layout.h"
 #include "script/reflection/classes.h"
 
@@ -17,11 +16,6 @@ constexpr std::size_t kMostRects = 14;
 
 /// By `render::gui::Kind`.
 constexpr std::string_view kKinds[] = {"Frame", "Text", "Image", "Viewport"};
-
-/// Names, texts and errors are the place's.
-void say(const std::string& line) {
-    base::print(logfile::printable(line));
-}
 
 std::size_t count_gui_objects(const Dom& dom) {
     std::size_t count = 0;
@@ -54,16 +48,18 @@ std::string describe(const Rect& rect, const render::images::Atlas& atlas) {
 void print_listing(const script::runtime::Runtime& runtime, std::span<const Rect> rects,
                    const render::images::Atlas& atlas, const render::Target& window) {
     const Dom& dom = runtime.dom();
-    say(fmt::format("ui: {} instances, {} gui objects, screens {}", dom.size(), count_gui_objects(dom),
-                    screen_names(dom)));
-    say(fmt::format("ui: inset {}", render::gui::inset_of(dom)));
-    say(fmt::format("ui: {} rects, screen [{}, {}], window {}x{}, scale {}", rects.size(), runtime.screen().x,
-                    runtime.screen().y, window.width, window.height, window.gui_scale));
+    base::print(fmt::format("ui: {} instances, {} gui objects, screens {}", dom.size(),
+                            count_gui_objects(dom), screen_names(dom)));
+    base::print(fmt::format("ui: inset {}", render::gui::inset_of(dom)));
+    base::print(fmt::format("ui: {} rects, screen [{}, {}], window {}x{}, scale {}", rects.size(),
+                            runtime.screen().x, runtime.screen().y, window.width, window.height,
+                            window.gui_scale));
 
     const std::vector<std::string>& errors = runtime.scheduler().errors();
-    if (!errors.empty()) say(fmt::format("ui: {} faults", errors.size()));
-    for (const std::string& error : errors) say("  " + error);
-    for (const Rect& rect : rects.first(std::min(rects.size(), kMostRects))) say(describe(rect, atlas));
+    if (!errors.empty()) base::print(fmt::format("ui: {} faults", errors.size()));
+    for (const std::string& error : errors) base::print("  " + error);
+    for (const Rect& rect : rects.first(std::min(rects.size(), kMostRects)))
+        base::print(describe(rect, atlas));
 }
 
 }  // namespace client::coregui

@@ -15,7 +15,6 @@
 #include "client/coregui/tree.h"
 #include "client/dev/ui_list.h"
 #include "client/dev/unattended.h"
-#include "client/startup/logfile.h"
 #include "client/web/flag_host.h"
 #include "render/gui/layout.h"
 #include "script/character/chat.h"
@@ -28,7 +27,6 @@
 namespace client::rehearsal {
 namespace {
 
-using logfile::printable;
 using render::gui::Pair;
 using render::gui::Rect;
 using script::runtime::Runtime;
@@ -43,7 +41,7 @@ std::shared_ptr<Runtime> runtime_on(const script::runtime::SharedDom& tree, std:
     if (const auto learned = flaghost::learn_from_the_site(*flags, site_base)) {
         base::print(fmt::format("flags: {} from the site", *learned));
     } else {
-        base::print_error("flags: keeping the shipped ones, " + printable(learned.error()));
+        base::print_error("flags: keeping the shipped ones, " + learned.error());
     }
     const auto runtime = Runtime::from_shared(tree);
     runtime->set_host(std::make_shared<flaghost::FlagHost>(flags));
@@ -101,8 +99,8 @@ void click(const Core& core, Pair point) {
     const std::vector<Rect> rects = lay_out(core);
     if (const Rect* hit = render::gui::hit_active(rects, point)) {
         const dod::dom::Instance& object = core.dom().get(*hit->instance);
-        base::print(printable(
-            fmt::format("--click hit {} ({})", core.dom().name(*hit->instance), object.class_name.text())));
+        base::print(
+            fmt::format("--click hit {} ({})", core.dom().name(*hit->instance), object.class_name.text()));
         script::input::click(core.context(), *hit->instance, {point[0], point[1]});
     } else {
         base::print(fmt::format("--click hit nothing at {},{}", point[0], point[1]));
@@ -126,7 +124,7 @@ void play_the_inputs(const Core& core, const Launch& launch) {
 
 void print_errors(const Core& core) {
     for (const std::string& error : core.runtime->scheduler().errors() | std::views::take(kMostErrorsShown)) {
-        base::print_error("corescript: " + printable(error));
+        base::print_error("corescript: " + error);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "client/frame/camera.h"
 #include "client/frame/puffs.h"
 #include "client/startup/content_folders.h"
-#include "client/startup/logfile.h"
 #include "client/web/assets.h"
 #include "dod/place_file.h"
 #include "render/text/bake.h"
@@ -102,8 +101,7 @@ int screenshot(const Launch& launch, const std::optional<base::Path>& place, con
         if (!loaded)
             return give_up(fmt::format("could not load {}: {}", place->string(), loaded.error().text()));
         *tree = *std::move(loaded);
-        fetch_what_the_place_wants(resolver, *tree,
-                                   [](std::string_view line) { base::print(logfile::printable(line)); });
+        fetch_what_the_place_wants(resolver, *tree, base::print);
     }
     const std::optional<Vec3> spawn = spawn_point_of(*tree);
     Scene scene = first_scene(launch, *tree, resolver);

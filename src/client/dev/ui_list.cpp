@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "base/print.h"
-#include "client/startup/logfile.h"
 #include "render/gui/screens.h"
 #include "script/character/animation.h"
 #include "script/core/tree.h"
@@ -14,10 +13,9 @@ namespace {
 using dod::dom::Dom;
 using dod::dom::Instance;
 
-/// Names and texts are the place's.
 template <class... Types>
 void say(fmt::format_string<Types...> format, Types&&... arguments) {
-    base::print(logfile::printable(fmt::format(format, std::forward<Types>(arguments)...)));
+    base::print(fmt::format(format, std::forward<Types>(arguments)...));
 }
 
 void print_screens(const Dom& dom) {

@@ -93,7 +93,7 @@ void Session::on(const message::Kicked& kicked) {
 }
 
 void Session::on(const message::Rejected& rejected) {
-    base::print_error("rejected: " + printable(rejected.reason));
+    base::print_error("rejected: " + rejected.reason);
     end(rejected.reason);
 }
 

@@ -4,7 +4,6 @@
 #include "base/print.h"
 #include "client/link/numbers.h"
 #include "client/link/session.h"
-#include "client/startup/logfile.h"
 #include "script/character/chat.h"
 #include "script/core/voicechat.h"
 
@@ -36,7 +35,7 @@ void Session::on(const message::PlayerLeft& left) {
 }
 
 void Session::on(const message::Chat& chat) {
-    base::print(logfile::printable(fmt::format("[chat] {}: {}", chat.speaker, chat.text)));
+    base::print(fmt::format("[chat] {}: {}", chat.speaker, chat.text));
     if (game_.core) script::character::someone_said(game_.core->context(), chat.speaker, chat.text);
 }
 

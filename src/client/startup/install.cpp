@@ -40,5 +40,5 @@ std::string complaint(const Missing& missing) {
 }  // namespace client::install
 
 void client::notice::tell(std::string_view text) {
-    base::print_error(fmt::format("Tarnel: {}", text));
+    base::print_error_lines(fmt::format("Tarnel: {}", text));
 }

@@ -47,6 +47,7 @@ void write(Level level, std::string_view text);
 /// Logs a line and prints it too: information on standard output, the rest on standard error.
 void report(Level level, std::string_view text);
 
+/// A stranger's text as the terminal shows it, so that the log keeps it as it was seen.
 using base::printable;
 
 }  // namespace client::logfile

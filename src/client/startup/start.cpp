@@ -148,7 +148,7 @@ int start_with(std::vector<std::string> arguments) {
 
     if (const auto missing = install::check(launch.folder);
         missing.kind != install::Missing::Kind::Complete) {
-        base::print_error(install::complaint(missing));
+        base::print_error_lines(install::complaint(missing));
         notice::tell(install::complaint(missing));
         return kNotInstalled;
     }

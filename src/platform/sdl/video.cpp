@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/log.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -32,6 +34,7 @@ bool fell_back_on_no_display() {
 }  // namespace
 
 base::Result<std::shared_ptr<Video>> Video::start() {
+    route_log();
     for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return base::fail(std::string(SDL_GetError()));
     std::shared_ptr<Video> video(new Video);

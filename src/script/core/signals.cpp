@@ -106,7 +106,7 @@ void Signals::deliver_now(Context context, Listeners& listeners, Values argument
     Listeners reached = take(listeners, context.state());
     for (const Handler& handler : reached.handlers) {
         const auto outcome = handler.function.try_call(context, arguments);
-        if (!outcome) base::print_error(base::printable("bindable handler: " + outcome.error()));
+        if (!outcome) base::print_error("bindable handler: " + outcome.error());
     }
     release(context, reached.waiting, std::make_shared<Values>(std::move(arguments)));
 }

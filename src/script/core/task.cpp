@@ -52,10 +52,10 @@ std::string joined(Args values, std::string (*text_of)(Value)) {
     return line;
 }
 
-// A place's text reaches the terminal blanked, so that it cannot pass for the client's own lines.
+// The output log keeps the line as the script gave it; only the terminal sees it blanked.
 void print(Context context, Args values) {
     std::string line = joined(values, [](Value value) { return value.printed(); });
-    base::print(base::printable(line));
+    base::print(line);
     context.scheduler().note(std::move(line), LogKind::Output);
 }
 
@@ -63,7 +63,7 @@ void warn(Context context, Args values) {
     std::string line =
         joined(values, [](Value value) { return value.text() ? value.printed() : value.describe(); });
     std::string warning = "warn: " + line;
-    base::print_error(base::printable(warning));
+    base::print_error(warning);
     context.scheduler().complain(std::move(warning));
     context.scheduler().note(std::move(line), LogKind::Warning);
 }

@@ -55,7 +55,7 @@ void report_completed(const std::vector<Function>& callbacks) {
     for (const Function& callback : callbacks) {
         const auto outcome = callback.try_call(Context(callback.state().main()),
                                                enums::item_named("TweenStatus", "Completed"));
-        if (!outcome) base::print_error(base::printable("tween callback: " + outcome.error()));
+        if (!outcome) base::print_error("tween callback: " + outcome.error());
     }
 }
 

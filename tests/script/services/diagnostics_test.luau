@@ -13,6 +13,15 @@ test("the log's history holds each line with its kind and time", function()
     end
 end)
 
+test("the log keeps a line as it was printed, though the terminal sees it blanked", function()
+    local line = "a\27[2J\r\nwo chunk:\tc\194\155\127"
+    print(line)
+    warn(line)
+    expect_eq(harness.take_errors(), { "warn: " .. line })
+    local history = game:GetLogHistory()
+    expect_eq({ history[#history - 1].message, history[#history].message }, { line, line })
+end)
+
 test("analytics answer nothing, and the version is fixed", function()
     local names = [[ReleaseDODEventStream ReportToDiagByCountryCode ReportCounter ReportStats SendEventDeferred
         SendEventImmediately SetDODEvent SetDODEventStream TrackEvent UpdateHeartbeatObject GetClientId
