@@ -27,6 +27,19 @@ Vector3 Vector3::abs() const {
     return {std::abs(x), std::abs(y), std::abs(z)};
 }
 
+Vector3 Vector3::measurable() const {
+    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) return *this;
+    if (std::isinf(x) || std::isinf(y) || std::isinf(z)) {
+        const auto sign_if_infinite = [](float c) { return std::isinf(c) ? std::copysign(1.0f, c) : 0.0f; };
+        return {sign_if_infinite(x), sign_if_infinite(y), sign_if_infinite(z)};
+    }
+    if (!std::isinf(x * x + y * y + z * z)) return *this;
+    // A power of two rounds only components far too small to turn the direction.
+    const float largest = std::fmax(std::abs(x), std::fmax(std::abs(y), std::abs(z)));
+    const float scale = std::ldexp(1.0f, -std::ilogb(largest));
+    return {x * scale, y * scale, z * scale};
+}
+
 std::string Vector3::text() const {
     return fmt::format("({}, {}, {})", base::number_text(x), base::number_text(y), base::number_text(z));
 }

@@ -14,6 +14,11 @@ struct Vector3 {
     /// Each component with its sign cleared.
     Vector3 abs() const;
 
+    /// The same direction at a length whose square a float holds, so that it can be made a unit. An infinite
+    /// component becomes 1 with its sign and the finite ones 0; a vector too long to square is scaled down by
+    /// a power of two. Any other vector, and one with a NaN, comes back as it is.
+    Vector3 measurable() const;
+
     /// "(x, y, z)".
     std::string text() const;
 

@@ -78,7 +78,8 @@ public:
     /// it culls, and it allocates nothing once `found` is large enough.
     void gather(const math::Box& box, std::vector<Index>& found) const;
 
-    /// The nearest collidable part along a ray. The direction may have any length but a tiny one.
+    /// The nearest collidable part along a ray. The direction may have any length but a tiny one, infinite
+    /// too.
     std::optional<RayHit> raycast(math::Vec3 origin, math::Vec3 direction, float max_distance) const;
 
     /// The highest hit of five downward rays, from the point and the corners of a 2 by 1 footprint.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "dod/geometry.h"
 #include "world/space.h"
 
 namespace world::space {
@@ -102,10 +103,10 @@ void Space::gather(const Box& box, std::vector<Index>& found) const {
 }
 
 std::optional<RayHit> Space::raycast(Vec3 origin, Vec3 direction, float max_distance) const {
-    Cast cast{origin, direction.direction_or_zero(), max_distance};
-    if (!direction.is_finite() || cast.direction == Vec3{} || !is_castable(origin, max_distance)) {
-        return std::nullopt;
-    }
+    const auto [x, y, z] = dod::types::Vector3{direction.x, direction.y, direction.z}.measurable();
+    // A NaN anywhere in the direction leaves it none.
+    Cast cast{origin, Vec3{x, y, z}.direction_or_zero(), max_distance};
+    if (cast.direction == Vec3{} || !is_castable(origin, max_distance)) return std::nullopt;
     const Box extent = Box::spanning(origin, cast.at(max_distance));
     const float margin = rounding_margin(extent);
     const Box reach = extent.grown(margin);

@@ -92,6 +92,28 @@ TEST(Space, ARayReportsTheNearestCollidablePartAndTheLowerIndexOnATie) {
     }
 }
 
+TEST(Space, ADirectionOfAnyLengthButATinyOneIsAWay) {
+    const Space space = space_of({block({0, -5, 0}, {100, 1, 100})});
+    const std::pair<Vec3, Vec3> ways[] = {
+        {{0, -3, 0}, {0, -4.5f, 0}},
+        {{0, -1e20f, 0}, {0, -4.5f, 0}},
+        {{0, -kInfinity, 0}, {0, -4.5f, 0}},
+        {{1e-30f, -kInfinity, 0}, {0, -4.5f, 0}},
+        {{1e20f, -1e20f, 0}, {14.5f, -4.5f, 0}},
+        {{kInfinity, -kInfinity, -kInfinity}, {14.5f, -4.5f, -14.5f}},
+    };
+    for (const auto& [direction, point] : ways) {
+        SCOPED_TRACE(to_string(direction));
+        const std::optional<RayHit> hit = space.raycast({0, 10, 0}, direction, 99);
+        ASSERT_TRUE(hit);
+        EXPECT_THAT(hit->point, is_near(point));
+        EXPECT_EQ(hit->normal, (Vec3{0, 1, 0}));
+    }
+    for (const Vec3 nowhere : {Vec3{}, {0, -1e-7f, 0}, {kNan, -kInfinity, 0}}) {
+        EXPECT_FALSE(space.raycast({0, 10, 0}, nowhere, 99)) << to_string(nowhere);
+    }
+}
+
 TEST(Space, TheFloorIsTheHighestUnderTheFootprint) {
     const Space space = space_of({block({0, -1, 0}, {20, 2, 20}), block({3, 0, 0}, {2, 2, 20})});
     EXPECT_EQ(space.floor_under({1, 3, 0}, 4).value().point, (Vec3{2, 1, 0.5f}));

@@ -110,7 +110,8 @@ Hit Boxes::cast(const Dom& dom, const values::Ray& ray, const std::unordered_set
     const float length = values::magnitude(ray.direction);
     float reach = std::fmax(length, kShortestReach);
     Hit hit{.point = far_end(ray, unit, length)};
-    if (!is_finite(ray.origin) || !is_finite(ray.direction)) return hit;
+    // Squares cannot cancel, so only a NaN component makes the length NaN: such a ray has no way to go.
+    if (!is_finite(ray.origin) || std::isnan(length)) return hit;
 
     catch_up(dom);
     for (const Box& box : boxes_) {

@@ -33,7 +33,8 @@ std::optional<Ray> point_to_ray(const Handle& self, float x, float y, std::optio
     const float height = screen.y > 1 ? screen.y : kUsualScreen.y;
     const float slope = std::tan(half_angle(self));
     const Vector3 ahead{width / height * (2 * x / width - 1) * slope, (1 - 2 * y / height) * slope, -1};
-    return Ray{frame.position, values::unit(values::vector_to_world_space(frame, ahead)) * depth.value_or(1)};
+    const Ray unit = Ray{frame.position, values::vector_to_world_space(frame, ahead)}.unit();
+    return Ray{unit.origin, unit.direction * depth.value_or(1)};
 }
 
 /// The instances among the values of a table. Anything else, a lone instance included, names none.

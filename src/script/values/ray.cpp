@@ -39,11 +39,11 @@ constexpr Method kConstructors[] = {{"new", bind<make>}};
 }  // namespace
 
 Ray Ray::unit() const {
-    return {origin, values::unit(direction)};
+    return {origin, values::unit(direction.measurable())};
 }
 
 Vector3 Ray::closest_point(Vector3 point) const {
-    const Vector3 along = values::unit(direction);
+    const Vector3 along = unit().direction;
     return origin + along * std::fmax(dot(along, point - origin), 0.0f);
 }
 

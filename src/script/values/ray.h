@@ -11,7 +11,8 @@ struct Ray {
 
     Vector3 origin, direction;
 
-    /// The same ray with a direction of length 1, or 0 if it had none.
+    /// The same ray with a direction of length 1, or 0 if it had none. A direction too long to measure, or
+    /// an infinite one, keeps its way; a NaN in it makes every component NaN.
     Ray unit() const;
 
     /// The point of the ray that is nearest to `point`; the origin for one behind it.

@@ -80,6 +80,35 @@ test("a ray that meets nothing ends at its origin plus its direction", function(
     expect_eq({ point.X ~= point.X, point.Y, point.Z }, { true, 3, 3 })
 end)
 
+test("a ray of any length meets what is in its way", function()
+    local wall, INF = box(CFrame.new(0, 0, -20), V(100, 100, 2)), math.huge
+    local ahead, slant, back = V(1, 2, -19), V(23, 2, -19), V(0, 0, 1)
+    local cases = {
+        { V(0, 0, -1e6), wall, ahead, back },
+        { V(0, 0, -1e20), wall, ahead, back },
+        { V(0, 0, -1e30), wall, ahead, back },
+        { V(0, 0, -INF), wall, ahead, back },
+        { V(1e-30, 0, -INF), wall, ahead, back },
+        { V(1e-30, 1e-30, -1e20), wall, ahead, back },
+        { V(1e20, 0, -1e20), wall, slant, back },
+        { V(INF, 0, -INF), wall, slant, back },
+        { V(-INF, INF, -INF), wall, V(-21, 24, -19), back },
+        { V(0, 0, 1e20), nil, V(1, 2, 1e20), Vector3.zero },
+        { V(INF, 0, INF), nil, V(INF, 2, INF), Vector3.zero },
+        { V(0, 0, -1e-6), nil, V(1, 2, 2.9999), Vector3.zero },
+        { V(0, 0, -1e-9), nil, V(1, 2, 3), Vector3.zero },
+    }
+    for _, case in cases do
+        local direction, part, point, normal = unpack(case, 1, 4)
+        local hit = cast(V(1, 2, 3), direction)
+        local along = tostring(direction)
+        expect_eq({ [along] = { hit[1], hit[3] } }, { [along] = { part, normal } })
+        if hit[2] ~= point then
+            expect_near(hit[2], point, 1e-4)
+        end
+    end
+end)
+
 test("broken boxes stop no ray, and broken rays meet no box", function()
     box(CFrame.new(NAN, 0, 0))
     box(CFrame.new(math.huge, 0, 0))
@@ -89,7 +118,7 @@ test("broken boxes stop no ray, and broken rays meet no box", function()
     expect_eq(first_ahead(), nil)
     box(CFrame.new(), V(math.huge, 2, 2))
     assert(first_ahead())
-    for _, hit in { cast(V(NAN, 0, 0), V(0, 0, 1)), cast(Vector3.zero, V(NAN, 0, 0)), cast(Vector3.zero, V(0, math.huge, 0)) } do
+    for _, hit in { cast(V(NAN, 0, 0), V(0, 0, 1)), cast(Vector3.zero, V(NAN, 0, 0)), cast(Vector3.zero, V(NAN, 0, -math.huge)) } do
         expect_eq({ hit[1], hit[3] }, { nil, Vector3.zero })
     end
 end)
@@ -106,5 +135,13 @@ test("a screen point becomes a ray from the camera", function()
     camera.FieldOfView = 1
     expect_near(camera:ScreenPointToRay(640, 720).Direction, V(-math.cos(math.rad(35)), -math.sin(math.rad(35)), 0))
     expect_error("bad argument #4", camera.ScreenPointToRay, camera, 0, 0, {})
+    -- Far off the screen the way there is too long to measure, but it is still a way.
+    camera.CFrame, camera.FieldOfView = CFrame.new(1, 2, 3), 70
+    for _, case in { { 1e30, 360, V(10, 0, 0) }, { -1e30, 360, V(-10, 0, 0) }, { 640, -1e30, V(0, 10, 0) } } do
+        local x, y, direction = unpack(case)
+        local ray = camera:ScreenPointToRay(x, y, 10)
+        expect_eq(ray.Origin, V(1, 2, 3))
+        expect_near(ray.Direction, direction)
+    end
     expect_eq({ settings().Rendering:GetMaxQualityLevel(), camera:GetMaxQualityLevel(), camera:GetResolutionScale() }, { 22, 0, 1 })
 end)

@@ -20,6 +20,26 @@ test("a ray starts at its origin and has no end", function()
     expect_eq(Ray.new(nil, v(5e-9)).unit, Ray.new())
 end)
 
+test("a ray too long to measure, or infinite, keeps its way", function()
+    local INF = math.huge
+    local units = {
+        { v(0, 0, -1e20), v(0, 0, -1) },
+        { v(0, -1e30, 0), v(0, -1, 0) },
+        { v(3e20, 4e20, 0), v(0.6, 0.8, 0) },
+        { v(-3.4e38, 1, 0), v(-1, 0, 0) },
+        { v(0, 0, -INF), v(0, 0, -1) },
+        { v(INF, 1e30, -INF), v(1, 0, -1) / math.sqrt(2) },
+    }
+    for _, case in units do
+        local direction, unit = unpack(case)
+        expect_near(Ray.new(v(1, 2, 3), direction).Unit.Direction, unit)
+    end
+    for _, direction in { v(0, 0, -1e30), v(0, 0, -INF) } do
+        local ray = Ray.new(v(1, 0, 0), direction)
+        expect_eq({ ray:ClosestPoint(v(4, 4, -100)), ray:Distance(v(4, 4, -100)) }, { v(1, 0, -100), 5 })
+    end
+end)
+
 test("the functions of rays and regions count their receiver as argument 1", function()
     local ray, region = Ray.new(), Region3.new()
     expect_error("bad argument #1: error converting Lua integer to Ray", ray.Distance, 5, v())
