@@ -13,5 +13,6 @@ inline void check_rewriting(const dod::dom::Dom& dom) {
     // Writing a place that a few compressed bytes blew up would only slow the search.
     if (dom.size() > 1000) return;
     if (dod::xml::from_bytes(dod::xml::to_bytes(dom)).value().size() != dom.size()) std::abort();
-    if (!dod::binary::from_bytes(dod::binary::to_bytes(dom))) std::abort();
+    // The binary writer refuses what its reader would refuse, and that is an answer too.
+    if (const auto file = dod::binary::to_bytes(dom); file && !dod::binary::from_bytes(*file)) std::abort();
 }

@@ -81,7 +81,7 @@ std::string write(const Variant& first, const std::optional<Variant>& second) {
     dom.set(dom.insert("A"_name, ""), "X"_name, first);
     dom.insert("A"_name, "");
     if (second) dom.set(1, "X"_name, *second);
-    return std::string(base::as_text(to_bytes(dom)));
+    return std::string(base::as_text(to_bytes(dom).value()));
 }
 
 TEST(Columns, EveryTypeReadsAndWritesItsLayoutAndFailsWholeWhenCut) {
