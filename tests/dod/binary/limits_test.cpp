@@ -2,6 +2,7 @@
 
 #include "dod/binary/reader.h"
 #include "dod/binary/writer.h"
+#include "support/rewriting.h"
 
 namespace dod::binary {
 namespace {
@@ -71,6 +72,12 @@ TEST(BinaryWriter, WritesWhatItsReaderTakesUpToEachLimit) {
     EXPECT_THAT(loaded.warnings, IsEmpty());
     EXPECT_EQ(loaded.dom.get(0).class_name, Name(kLongest));
     EXPECT_NE(loaded.dom.get(0).get(Name(kLongest)), nullptr);
+}
+
+TEST(PlaceRewriting, TakesTheBinaryWritersRefusalAsAnAnswer) {
+    for (const dom::Dom& dom : {folders(1000, 16'777), named(kLong, kLong)}) {
+        EXPECT_EQ(support::rewriting_fault(dom), std::nullopt);
+    }
 }
 
 }  // namespace
