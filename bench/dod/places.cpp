@@ -64,7 +64,7 @@ bench::Trial loading(base::Bytes file) {
 }
 
 bench::Trial loading_binary(int parts) {
-    return loading(binary::to_bytes(place_of(parts)));
+    return loading(binary::to_bytes(place_of(parts)).value());
 }
 
 bench::Trial loading_xml(int parts) {
@@ -122,7 +122,7 @@ const bench::Figure kXmlOverBinary("dod: loading an XML place over the same plac
                                    });
 
 const bench::Figure kMemory("dod: bytes of memory for each loaded part", bench::at_most(1024), [] {
-    const base::Bytes file = binary::to_bytes(place_of(kMany));
+    const base::Bytes file = binary::to_bytes(place_of(kMany)).value();
     const std::size_t before = bench::heap_bytes();
     const dom::Dom dom = from_bytes(file).value();
     return static_cast<double>(bench::heap_bytes() - before) / kMany;

@@ -2,16 +2,10 @@
 
 #include <cstdlib>
 
-#include "dod/binary/reader.h"
-#include "dod/binary/writer.h"
-#include "dod/xml/reader.h"
-#include "dod/xml/writer.h"
+#include "support/rewriting.h"
 
-/// Stops unless the tree that a reader made is whole, and both writers make files of it that read back.
+/// Stops unless the tree that a reader made is whole, and both writers make files of it that read back or
+/// refuse it as their readers would.
 inline void check_rewriting(const dod::dom::Dom& dom) {
-    if (dom.walk().size() != dom.size()) std::abort();
-    // Writing a place that a few compressed bytes blew up would only slow the search.
-    if (dom.size() > 1000) return;
-    if (dod::xml::from_bytes(dod::xml::to_bytes(dom)).value().size() != dom.size()) std::abort();
-    if (!dod::binary::from_bytes(dod::binary::to_bytes(dom))) std::abort();
+    if (support::rewriting_fault(dom)) std::abort();
 }

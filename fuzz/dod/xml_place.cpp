@@ -1,3 +1,4 @@
+#include "dod/xml/reader.h"
 #include "rewrite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

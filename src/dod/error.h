@@ -18,6 +18,12 @@ public:
     /// The file asks for more than `dod/read_limits.h` allows.
     static Error too_large() { return xml("the place is too large"); }
 
+    /// A tree that a binary file cannot hold, since its reader would refuse it: `what` says which limit of
+    /// `dod/read_limits.h` the tree crosses.
+    static Error too_large_for_binary(std::string_view what) {
+        return xml("too large for a binary file: " + std::string(what));
+    }
+
     /// A fixed message, of the XML reader or any other.
     static Error xml(std::string_view text) { return {Kind::Xml, text}; }
 

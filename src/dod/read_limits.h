@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/result.h"
@@ -24,9 +25,12 @@ private:
     std::uint64_t left_;
 };
 
-/// The limits of one read.
+/// The limits of one read, which the binary writer keeps to as well.
 inline constexpr std::uint32_t kMaxInstances = 1'048'576;
 inline constexpr std::uint32_t kMaxValues = 16'777'216;
 inline constexpr std::uint32_t kMaxDecompressedBytes = 268'435'456;
+
+/// The most bytes of a class or property name in a binary file; the reader skips a chunk with a longer one.
+inline constexpr std::size_t kLongestName = 255;
 
 }  // namespace dod

@@ -50,7 +50,7 @@ TEST(PlaceFile, DepthIsNoLimitInEitherFormat) {
         last = chain.insert("Folder"_name, "", last);
         nested += "<a>.";
     }
-    for (const base::Bytes& file : {binary::to_bytes(chain), to_xml_bytes(chain)}) {
+    for (const base::Bytes& file : {binary::to_bytes(chain).value(), to_xml_bytes(chain)}) {
         const dom::Dom dom = from_bytes(file).value();
         EXPECT_EQ(dom.descendants(0).size(), kDepth - 1);
         EXPECT_EQ(dom.get(kDepth - 1).parent, kDepth - 2);

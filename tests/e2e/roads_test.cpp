@@ -28,7 +28,7 @@ struct PlaceFile {
         const dod::Id part = dom.insert("Part"_name, "Floor", dom.insert("Workspace"_name, "Workspace"));
         dom.set(part, "Size"_name, dod::types::Vector3{20, 1, 20});
         dom.set(part, "CFrame"_name, dod::types::CFrame{});
-        base::write_file(path, dod::binary::to_bytes(dom)).value();
+        base::write_file(path, dod::binary::to_bytes(dom).value()).value();
     }
 
     const support::TempFolder folder;

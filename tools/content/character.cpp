@@ -108,7 +108,7 @@ base::Bytes character() {
         add_limb(dom, model, torso, *limb);
 
     dom.insert("Humanoid"_name, "Humanoid", model);
-    return dod::binary::to_bytes(dom);
+    return dod::binary::to_bytes(dom).value();
 }
 
 /// How a limb stands at one moment, as seen from the body. Angles are in radians.
@@ -189,7 +189,7 @@ base::Bytes keyframes_of(const Animation& animation) {
             dom.set(dom.insert("Pose"_name, pose.limb.name, keyframe), "CFrame"_name, pose.transform());
         }
     }
-    return dod::binary::to_bytes(dom);
+    return dod::binary::to_bytes(dom).value();
 }
 
 }  // namespace

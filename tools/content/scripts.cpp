@@ -31,7 +31,7 @@ base::Bytes wrap(const ScriptModel& model, const base::Path& sources) {
     const base::Bytes source = read((sources / "models" / model.script).concat(".luau"));
     dom.set(dom.insert("LocalScript"_name, model.script), "Source"_name,
             dod::types::ProtectedString{std::string(base::as_text(source))});
-    return model.file.ends_with(".dodmx") ? dod::to_xml_bytes(dom) : dod::binary::to_bytes(dom);
+    return model.file.ends_with(".dodmx") ? dod::to_xml_bytes(dom) : dod::binary::to_bytes(dom).value();
 }
 
 /// The client looks for files that end in ".lua".

@@ -226,6 +226,29 @@ Variant default_value(TypeCode code) {
     }
 }
 
+std::uint64_t value_bytes(TypeCode code, const Variant& value) {
+    constexpr std::uint64_t kCount = sizeof(std::uint32_t);
+    // As `fonts` writes them: two texts, a weight and a style.
+    constexpr std::uint64_t kFontFields = 2 * kCount + sizeof(std::uint16_t) + 1;
+    switch (code) {
+        case TypeCode::String:
+        case TypeCode::ProtectedString: return kCount + value.characters().value_or("").size();
+        case TypeCode::NumberSequence: {
+            const auto* sequence = value.get_if<NumberSequence>();
+            return kCount + (sequence ? sequence->keypoints.size() * sizeof(NumberKeypoint) : 0);
+        }
+        case TypeCode::ColorSequence: {
+            const auto* sequence = value.get_if<ColorSequence>();
+            return kCount + (sequence ? sequence->keypoints.size() * sizeof(ColorKeypoint) : 0);
+        }
+        case TypeCode::Font: {
+            const auto* font = value.get_if<Font>();
+            return kFontFields + (font ? font->family.size() + font->cached_face_id.size() : 0);
+        }
+        default: return kWidestFixedValue;
+    }
+}
+
 void write_values(base::Bytes& out, std::span<const Variant* const> values, TypeCode code,
                   const FileTables& tables) {
     for (const auto& [known, write] : kLayouts) {

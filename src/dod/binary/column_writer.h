@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "base/bytes.h"
@@ -18,6 +19,14 @@ struct FileTables {
 
 /// What is written for an instance that lacks a property which others of its class have.
 types::Variant default_value(TypeCode code);
+
+/// No value of a column takes more bytes than this, where the code gives all its values one size or a few.
+inline constexpr std::uint64_t kWidestFixedValue = 64;
+
+/// The bytes that `write_values` appends for the value in a column of that code: exactly, for the codes
+/// whose values have a length of their own (texts, sequences, fonts), and at most `kWidestFixedValue` for
+/// any other.
+std::uint64_t value_bytes(TypeCode code, const types::Variant& value);
 
 /// Appends a column under the code of some kind. A value of a related kind is converted, and one of any
 /// other kind is written as the column's zero.

@@ -10,8 +10,6 @@
 namespace dod::binary {
 namespace {
 
-constexpr std::size_t kLongestName = 255;
-
 auto truncated() {
     return base::fail(Error::truncated());
 }

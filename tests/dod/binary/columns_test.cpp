@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "dod/binary/column_writer.h"
 #include "dod/binary/fixtures.h"
 #include "dod/binary/reader.h"
 #include "dod/binary/writer.h"
@@ -81,7 +84,7 @@ std::string write(const Variant& first, const std::optional<Variant>& second) {
     dom.set(dom.insert("A"_name, ""), "X"_name, first);
     dom.insert("A"_name, "");
     if (second) dom.set(1, "X"_name, *second);
-    return std::string(base::as_text(to_bytes(dom)));
+    return std::string(base::as_text(to_bytes(dom).value()));
 }
 
 TEST(Columns, EveryTypeReadsAndWritesItsLayoutAndFailsWholeWhenCut) {
@@ -90,6 +93,14 @@ TEST(Columns, EveryTypeReadsAndWritesItsLayoutAndFailsWholeWhenCut) {
         const std::string bytes = hex(column);
         expect_values(read(code, bytes).dom, first, second);
         EXPECT_TRUE(write(first, second).contains(prop(0, "X", code, column)));
+        // What the writer measures before it writes: exact where values have lengths of their own.
+        const std::uint64_t measured =
+            value_bytes(TypeCode(code), first) + value_bytes(TypeCode(code), second);
+        if (std::set{1, 21, 22, 29, 32}.contains(code)) {
+            EXPECT_EQ(measured, bytes.size());
+        } else {
+            EXPECT_GE(measured, bytes.size());
+        }
 
         for (std::size_t size = 0; size < bytes.size(); ++size) {
             const Loaded cut = read(code, bytes.substr(0, size));

@@ -154,7 +154,7 @@ TEST(BinaryFile, ASmallFileCannotAskForAHugePlace) {
 
 TEST(BinaryFile, IsWrittenClassByClassInNameOrder) {
     dom::Dom dom;
-    EXPECT_EQ(base::as_text(to_bytes(dom)), header() + prnt("", "") + end());
+    EXPECT_EQ(base::as_text(to_bytes(dom).value()), header() + prnt("", "") + end());
 
     const Id gone = dom.insert("Gone"_name, "");
     const Id part = dom.insert("Part"_name, "p");
@@ -164,7 +164,7 @@ TEST(BinaryFile, IsWrittenClassByClassInNameOrder) {
     dom.set(inner, "Target"_name, types::Ref{gone});
     dom.set(inner, "Anchored"_name, true);
     dom.destroy(gone);
-    EXPECT_EQ(base::as_text(to_bytes(dom)),
+    EXPECT_EQ(base::as_text(to_bytes(dom).value()),
               header(2, 3) + inst(0, "Model", "02") + inst(1, "Part", "00 04") +
                   prop(0, "Name", 1, "01000000 6D") + prop(1, "Anchored", 2, "00 01") +
                   prop(1, "Name", 1, "01000000 70 01000000 71") +

@@ -100,7 +100,7 @@ base::Bytes client_content() {
     dod::dom::Dom dom;
     add_signpost(dom);
     add_ambience(dom);
-    return dod::binary::to_bytes(dom);
+    return dod::binary::to_bytes(dom).value();
 }
 
 Place build_place() {
