@@ -29,7 +29,9 @@ Words command_line(const Command& command, const std::string& home) {
     if (!command.display) words.insert(words.end(), {"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER"});
     for (const char* name : {"HOME=", "LOCALAPPDATA=", "TMPDIR=", "XDG_RUNTIME_DIR="})
         words.push_back(name + home);
-    words.insert(words.end(), {"SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" TARNEL_PRELOAD});
+    std::string preload = "LD_PRELOAD=" TARNEL_PRELOAD;
+    for (const std::string& library : command.preload) preload += ":" + library;
+    words.insert(words.end(), {"SDL_AUDIODRIVER=dummy", preload});
     words.insert(words.end(), command.variables.begin(), command.variables.end());
     words.push_back(command.program);
     words.insert(words.end(), command.arguments.begin(), command.arguments.end());

@@ -23,6 +23,8 @@ struct Command {
     Words variables{};
     /// Without it the client sees no display, even where the tests do.
     bool display = false;
+    /// Libraries that it loads before all others.
+    Words preload{};
     std::filesystem::path program = support::bin_folder() / "tarnel";
 };
 

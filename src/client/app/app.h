@@ -73,7 +73,7 @@ private:
     void publish(FrameStatistics::Summary summary);
 
     render::scene::Frame with_the_bodies();
-    base::Result<base::Bytes, render::RenderError> take_a_picture();
+    base::Result<base::Bytes, render::RenderError> take_a_picture(coregui::Subject subject);
     void save_a_screenshot();
     void save_a_developer_picture();
     void reload_the_place();

@@ -26,7 +26,7 @@ base::Path screenshot_name() {
 
 }  // namespace
 
-base::Result<base::Bytes, render::RenderError> App::take_a_picture() {
+base::Result<base::Bytes, render::RenderError> App::take_a_picture(coregui::Subject subject) {
     const render::Target picture = coregui::picture_of(live_->target(), 1920, 1080);
     const auto draw = [&] {
         return live_->renderer.draw_png(with_the_bodies(), game_.cameras.render_camera(), picture.width,
@@ -38,7 +38,8 @@ base::Result<base::Bytes, render::RenderError> App::take_a_picture() {
     const coregui::PassInput input = pass_input();
     std::vector<render::gui::Rect>& gui = game_.stage.scene.gui;
     std::vector<render::gui::Rect> window_gui = std::exchange(gui, {});
-    if (coregui::lay_out_picture(*game_.core, input, picture, game_.resolver, live_->renderer.atlas, gui))
+    if (coregui::lay_out_picture(*game_.core, input, picture, subject, game_.resolver, live_->renderer.atlas,
+                                 gui))
         live_->renderer.rebuild_gui();
     auto png = draw();
     gui = std::move(window_gui);
@@ -50,7 +51,7 @@ void App::save_a_screenshot() {
     const auto failed = [this](std::string_view why) {
         game_.shown_reason = fmt::format("Screenshot failed: {}", why);
     };
-    const auto picture = take_a_picture();
+    const auto picture = take_a_picture(coregui::Subject::Game);
     if (!picture) return failed(picture.error().text);
 
     const base::Path path = screenshot_name();
@@ -66,7 +67,7 @@ void App::save_a_screenshot() {
 void App::save_a_developer_picture() {
     base::print(fmt::format("focus {} locked {}", game_.focus_text(), game_.mouse_behavior_text()));
     if (!live_) return;
-    const auto picture = take_a_picture();
+    const auto picture = take_a_picture(coregui::Subject::Window);
     if (!picture) return base::print_error(picture.error().text);
 
     const std::string name = fmt::format("zq7-{}.png", getpid());

@@ -31,6 +31,18 @@ void lay_out(const dod::dom::Dom& dom, const render::scene::Camera& camera, Pair
     std::ranges::copy(screens, std::ranges::move(billboards, rects.begin()).out);
 }
 
+/// The rectangles of the enabled screens, as `render::gui::ScreenCache` lays them out, but of that subject.
+std::vector<Rect> screens_of(const dod::dom::Dom& dom, Pair screen, Subject subject) {
+    render::gui::Whereabouts whereabouts(dom);
+    std::vector<Rect> rects;
+    for (const dod::Id root : render::gui::screens(dom)) {
+        const bool clients_own = whereabouts.of(root) == render::gui::Whereabouts::Place::Core;
+        if (subject == Subject::Game && clients_own) continue;
+        std::ranges::move(render::gui::layout(dom, root, screen), std::back_inserter(rects));
+    }
+    return rects;
+}
+
 void add_name_tags(const dod::dom::Dom& dom, const PassInput& input, Pair screen, std::vector<Rect>& rects) {
     const auto tags = name_tags(dom, input.own_character);
     std::ranges::move(render::nametag::draw(tags, input.camera, screen), std::back_inserter(rects));
@@ -50,12 +62,11 @@ render::Target picture_of(const render::Target& window, std::uint32_t width, std
     return {width, height, scale};
 }
 
-bool lay_out_picture(const Core& core, const PassInput& input, const render::Target& picture,
+bool lay_out_picture(const Core& core, const PassInput& input, const render::Target& picture, Subject subject,
                      const render::content::Resolver& resolver, std::optional<render::images::Atlas>& atlas,
                      std::vector<Rect>& rects) {
     const Pair screen = gui_size(picture);
-    render::gui::ScreenCache screens;
-    lay_out(core.dom(), input.camera, screen, screens.rects(core.dom(), screen), rects);
+    lay_out(core.dom(), input.camera, screen, screens_of(core.dom(), screen, subject), rects);
     stats::draw(input.panels, input.figures, rects);
     add_name_tags(core.dom(), input, screen, rects);
     if (!atlas) atlas.emplace();

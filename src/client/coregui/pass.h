@@ -52,10 +52,19 @@ render::gui::Pair gui_size(const render::Target& window);
 /// window's GUI just fits, so that a picture of another shape has more GUI on one axis, not a squeezed one.
 render::Target picture_of(const render::Target& window, std::uint32_t width, std::uint32_t height);
 
-/// Replaces `rects` with what `Pass::run` draws over the world, but laid out for `picture` and seen through
-/// `input.camera` at the picture's shape. The scripts do not run, and the cursor is left out. Answers whether
-/// the atlas grew.
-bool lay_out_picture(const Core& core, const PassInput& input, const render::Target& picture,
+/// What a picture shows over the world.
+enum class Subject : std::uint8_t {
+    /// All that the window shows but the cursor, as a developer wants to see it.
+    Window,
+    /// The game as it is played: all of that but the client's own screens. Most of them step aside for a
+    /// screenshot, but the hint that says how to take one is still read in the window while it is taken.
+    Game,
+};
+
+/// Replaces `rects` with what `Pass::run` draws over the world, but laid out for `picture`, seen through
+/// `input.camera` at the picture's shape, and of that subject. The scripts do not run, and the cursor is left
+/// out. Answers whether the atlas grew.
+bool lay_out_picture(const Core& core, const PassInput& input, const render::Target& picture, Subject subject,
                      const render::content::Resolver& resolver, std::optional<render::images::Atlas>& atlas,
                      std::vector<render::gui::Rect>& rects);
 

@@ -158,6 +158,10 @@ TEST(Frame, EveryWayOutTellsTheServer) {
     }
 }
 
+// A screen of the place's own GUI in `_G.screen`, where a player's lies.
+constexpr std::string_view kPlacesScreen = R"(
+    _G.screen = Instance.new("ScreenGui", Instance.new("PlayerGui", Instance.new("Player", game.Players))))";
+
 TEST(Frame, AScreenshotGoesToThePicturesFolderOrTellsWhyNot) {
     local::GameServer server;
     AppRig rig;
@@ -175,8 +179,8 @@ TEST(Frame, AScreenshotGoesToThePicturesFolderOrTellsWhyNot) {
                 testing::Contains(
                     testing::Field(&render::gui::Rect::text, testing::StartsWith("Screenshot failed: "))));
     std::filesystem::remove(rig.home / "Pictures");
-    rig.eval(R"(local cover = Instance.new("Frame", Instance.new("ScreenGui", game.CoreGui))
-        cover.Parent.DisplayOrder = 2000
+    rig.eval(kPlacesScreen);
+    rig.eval(R"(local cover = Instance.new("Frame", _G.screen)
         cover.Size, cover.BackgroundColor3 = UDim2.fromScale(1, 1), Color3.new(1, 0, 0))");
     rig.run_frames();
     shoot();
@@ -193,12 +197,19 @@ TEST(Frame, TheShutterTakesAPictureWithoutTheClientsOwnGui) {
     AppRig rig;
     rig.open_window();
     rig.app->go_online(connection::over_tcp({server.address(), server.identity(), "Ada"}).value(), "Ada");
+    rig.eval(kPlacesScreen);
     EXPECT_EQ(rig.eval(R"(game.ScreenshotReady:Connect(function(path) _G.saved = path end)
-        local cover = Instance.new("Frame", game.CoreGui.ZiduvoGui)
-        cover.Size, cover.BackgroundColor3 = UDim2.fromScale(1, 1), Color3.new(1, 0, 0)
+        local function cover(screen, colour, width)
+            local frame = Instance.new("Frame", screen)
+            frame.Size, frame.BackgroundColor3 = UDim2.fromScale(width, 1), colour
+        end
+        cover(_G.screen, Color3.new(0, 1, 0), 0.5)
         -- Over the loading screen, for the game is not joined.
-        cover.Parent.DisplayOrder = 2000
-        require(game.CoreGui.ZiduvoGui.Modules.Viewfinder).open())"),
+        game.CoreGui.ZiduvoGui.DisplayOrder = 2000
+        cover(game.CoreGui.ZiduvoGui, Color3.new(1, 0, 0), 1)
+        require(game.CoreGui.ZiduvoGui.Modules.Viewfinder).open()
+        -- The hint that says how to take the picture, made large.
+        cover(game.CoreGui.Toast, Color3.new(1, 0, 0), 1))"),
               "");
     rig.run_frames();
     rig.send(platform::event::CursorMoved{640, 360});
@@ -209,8 +220,11 @@ TEST(Frame, TheShutterTakesAPictureWithoutTheClientsOwnGui) {
 
     const auto picture = render::images::decode_png(base::read_file(rig.eval("return _G.saved")).value());
     ASSERT_TRUE(picture);
-    EXPECT_THAT(std::span(picture->rgba).subspan((540 * 1920 + 960) * 4, 4),
-                testing::Not(testing::ElementsAre(255, 0, 0, 255)));
+    const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+        return std::span(picture->rgba).subspan((y * picture->width + x) * 4, 4);
+    };
+    EXPECT_THAT(pixel(480, 540), testing::ElementsAre(0, 255, 0, 255)) << "the place's own GUI";
+    EXPECT_THAT(pixel(1440, 540), testing::Not(testing::ElementsAre(255, 0, 0, 255)));
     EXPECT_EQ(rig.eval("return game.CoreGui.ZiduvoGui.Enabled"), "true") << "the GUI is back in the window";
 }
 
@@ -220,9 +234,9 @@ TEST(Frame, AScreenshotOfATallWindowLaysTheGuiOutForThePicture) {
     rig.window->size = {390, 844};
     rig.open_window();
     rig.app->go_online(connection::over_tcp({server.address(), server.identity(), "Ada"}).value(), "Ada");
+    rig.eval(kPlacesScreen);
     rig.eval(R"(game.ScreenshotReady:Connect(function(path) _G.saved = path end)
-        local half = Instance.new("Frame", Instance.new("ScreenGui", game.CoreGui))
-        half.Parent.DisplayOrder = 2000
+        local half = Instance.new("Frame", _G.screen)
         half.Size, half.BackgroundColor3 = UDim2.fromScale(0.5, 1), Color3.new(1, 0, 0))");
     rig.run_frames();
     rig.game().core->runtime->do_verb("Screenshot");

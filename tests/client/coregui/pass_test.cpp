@@ -142,7 +142,8 @@ TEST_F(CorePass, APictureOfATallWindowHasItsNameTagsOverTheirHeads) {
     input.camera = {.eye = {0, 0, 0}, .target = {0, 0, -1}, .field_of_view = 70};
     run(game);
 
-    lay_out_picture(game.core, input, picture_of(input.window, 1920, 1080), resolver, atlas, rects);
+    lay_out_picture(game.core, input, picture_of(input.window, 1920, 1080), Subject::Window, resolver, atlas,
+                    rects);
     // The picture is 1920 / (1080 / 844) by 844 units, and 20 studs ahead half of its height, 422 units,
     // spans 20 tan 35 degrees = 14.00415 studs: 30.1339 units to a stud. The name's middle lies 1.5 studs
     // above the head, and its lower side 2 units above that.
