@@ -51,6 +51,7 @@ bool App::advance(platform::ActiveLoop& loop) {
     times.tick += Clock::now() - began;
 
     if (live_) timed(times.scripts, [&] { run_corescripts(); });
+    for (const platform::event::Key& key : keyboard_.take_the_waiting_keys()) press(key);
     return true;
 }
 
@@ -88,7 +89,11 @@ void App::run_corescripts() {
         pass_.run(*game_.core, input, game_.resolver, live_->renderer.atlas, game_.stage.scene.gui);
     if (result.atlas_grew) live_->renderer.rebuild_gui();
     pointer_->cursor_was_drawn(result.cursor_drawn);
-    live_->window->set_text_input(script::textbox::focused_box(*game_.tree).has_value());
+    // The keys that share a round with the chat key are read before its box can take the focus, and the
+    // window gives them their text only if text input is on by then.
+    live_->window->set_text_input(
+        script::textbox::focused_box(*game_.tree).has_value() ||
+        script::guiservice::wants_special_key(*game_.tree, script::guiservice::kChatHotkey));
 }
 
 coregui::PassInput App::pass_input() {

@@ -66,6 +66,10 @@ void type_into_the_box(const Core& core, dod::Id box, const Key& key, bool contr
 }  // namespace
 
 Keyboard::Request Keyboard::key(Game& game, const Key& key, const voicechat::Sender& send) {
+    if (waiting_) {
+        waiting_->push_back(key);
+        return Request::None;
+    }
     if (key.code == ControlLeft || key.code == ControlRight) control_held_ = key.pressed;
     if (game.core && swallowed(*game.core, key)) return Request::None;
 
@@ -92,8 +96,15 @@ bool Keyboard::swallowed(const Core& core, const Key& key) {
         type_into_the_box(core, *box, key, control_held_);
         return true;
     }
-    return key.pressed && key.code == Slash && !control_held_ &&
-           script::guiservice::press_special_key(core.context(), script::guiservice::kChatHotkey);
+    const bool opens_the_chat =
+        key.pressed && key.code == Slash && !control_held_ &&
+        script::guiservice::press_special_key(core.context(), script::guiservice::kChatHotkey);
+    if (opens_the_chat) waiting_.emplace();
+    return opens_the_chat;
+}
+
+std::vector<Key> Keyboard::take_the_waiting_keys() {
+    return std::exchange(waiting_, std::nullopt).value_or(std::vector<Key>{});
 }
 
 void Keyboard::steer(const Key& key) {

@@ -104,10 +104,9 @@ TEST(Keyboard, SlashOpensTheChatAndShiftedFunctionKeysThePanels) {
     rig.key(F3, true);
     EXPECT_TRUE(shows("NetworkStats"));
 
-    EXPECT_FALSE(rig.window->text_input);
     rig.key(Slash, true);
     rig.run_frames(2);
-    EXPECT_TRUE(rig.window->text_input);
+    EXPECT_EQ(rig.eval(R"(return game:GetService("UserInputService"):GetFocusedTextBox().Name)"), "Box");
 }
 
 TEST(Pointer, HoversClicksAndScrollsTheGuiOrElseMovesTheCamera) {
