@@ -66,6 +66,9 @@ public:
     /// Whether key presses carry text, and input methods and screen keyboards appear. Off at first; cheap to
     /// repeat.
     virtual void set_text_input(bool on) = 0;
+
+    /// Whether text input brings up a keyboard on the screen, which then covers part of the picture.
+    virtual bool has_screen_keyboard() const = 0;
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ struct FakeWindow final : platform::Window {
     bool set_cursor_grab(platform::CursorGrab wanted) override { return grab = wanted, true; }
     void set_cursor_visible(bool visible) override { cursor_visible = visible; }
     void set_text_input(bool on) override { text_input = on; }
+    bool has_screen_keyboard() const override { return screen_keyboard; }
 
     platform::PixelSize size{1280, 720};
     std::string title;
@@ -33,6 +34,7 @@ struct FakeWindow final : platform::Window {
     bool fullscreen = false;
     bool cursor_visible = true;
     bool text_input = false;
+    bool screen_keyboard = false;
 };
 
 /// Makes a fresh folder the process's home and temporary folder, and its audio silent, while it lives.

@@ -90,10 +90,12 @@ void App::run_corescripts() {
     if (result.atlas_grew) live_->renderer.rebuild_gui();
     pointer_->cursor_was_drawn(result.cursor_drawn);
     // The keys that share a round with the chat key are read before its box can take the focus, and the
-    // window gives them their text only if text input is on by then.
-    live_->window->set_text_input(
-        script::textbox::focused_box(*game_.tree).has_value() ||
-        script::guiservice::wants_special_key(*game_.tree, script::guiservice::kChatHotkey));
+    // window gives them their text only if text input is on by then. A keyboard on the screen, though, waits
+    // for a box rather than cover the game for as long as the chat is there.
+    const bool chat_key_wanted =
+        script::guiservice::wants_special_key(*game_.tree, script::guiservice::kChatHotkey) &&
+        !live_->window->has_screen_keyboard();
+    live_->window->set_text_input(script::textbox::focused_box(*game_.tree).has_value() || chat_key_wanted);
 }
 
 coregui::PassInput App::pass_input() {

@@ -121,6 +121,10 @@ void SystemWindow::set_text_input(bool on) {
     }
 }
 
+bool SystemWindow::has_screen_keyboard() const {
+    return SDL_HasScreenKeyboardSupport() == SDL_TRUE;
+}
+
 std::optional<int> SystemWindow::refresh_rate() const {
     if ((SDL_GetWindowFlags(handle_) & SDL_WINDOW_MINIMIZED) != 0) return std::nullopt;
     SDL_DisplayMode mode{};

@@ -35,6 +35,7 @@ public:
     bool set_cursor_grab(CursorGrab grab) override;
     void set_cursor_visible(bool visible) override;
     void set_text_input(bool on) override;
+    bool has_screen_keyboard() const override;
 
     /// How the pointer is held.
     CursorGrab cursor_grab() const { return grab_; }

@@ -64,6 +64,18 @@ TEST(Keyboard, KeysTypedBeforeTheChatTakesTheFocusWaitForItsBoxInTheirOrder) {
     EXPECT_EQ(rig.began(), "X");
 }
 
+TEST(Keyboard, AScreenKeyboardComesOnlyForTheBoxThatTheChatKeyFocuses) {
+    ChatRig rig;
+    rig.app.window->screen_keyboard = true;
+    rig.app.run_frames();
+    EXPECT_FALSE(rig.app.window->text_input)
+        << "a keyboard on the screen would cover the game while it plays";
+    rig.type(Slash, "/");
+    rig.app.run_frames();
+    EXPECT_NE(rig.in_the_box(), "no box");
+    EXPECT_TRUE(rig.app.window->text_input);
+}
+
 TEST(Keyboard, WhenNoBoxTakesTheFocusTheWaitingKeysReachTheGameInTheirOrder) {
     ChatRig rig;
     rig.app.eval(R"(game:GetService("StarterGui"):SetCoreGuiEnabled(Enum.CoreGuiType.Chat, false))");
