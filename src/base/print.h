@@ -15,7 +15,7 @@ void print(std::string_view line);
 /// Writes one line to standard error. A closed stream is not an error.
 void print_error(std::string_view line);
 
-/// Writes a text that is laid out in lines, such as a usage text, to standard error, each line as
+/// Writes a text that is laid out in lines, such as a crash report, to standard error, each line as
 /// `print_error` writes one. A line feed ends a line; a last one adds no empty line.
 void print_error_lines(std::string_view text);
 
