@@ -33,6 +33,8 @@ IN_CODE = [
     (r"\bdup[23]\s*\([^,()]*,\s*[12]\s*[,)]", "another descriptor put in place of 1 or 2"),
     (r"\b(?:SYS|__NR)_(?:p?writev?\w*|sendfile\w*)\b", "a raw system call that writes"),
     (r"#\s*include\s*<(?:iostream|print|err\.h|error\.h)>", "a header whose functions print"),
+    (r"\b(?:std::)?(?:system|popen|fork|vfork|posix_spawnp?|exec[lv]p?e?)\s*\(",
+     "a child process, which would write to the terminal that it inherits"),
 ]
 # Patterns over the code with only its comments blanked.
 IN_TEXT = [
@@ -95,6 +97,8 @@ SELF_TEST = {
     'open("/dev/fd/2", O_WRONLY);': True,
     'open("/dev/pts/0", O_WRONLY);': True,
     "herror(\"lookup\");": True,
+    "std::system(command.c_str());": True,
+    "execvp(program, arguments);": True,
     # Not writes to a standard stream.
     "std::setvbuf(stdout, nullptr, _IOLBF, 0);": False,
     'base::print("printf(x)");': False,
@@ -104,6 +108,7 @@ SELF_TEST = {
     "log.write(Level::Info, text);": False,
     "stream.write(bytes, now);": False,
     "dup2(from, to);": False,
+    "const AudioSystem system;": False,
     "::write(file.get(), bytes, size);": False,
     'open("/dev/fd/3", O_WRONLY);': False,
     "const auto text = fmt::format(\"{}\", x);": False,
