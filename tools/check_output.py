@@ -15,9 +15,12 @@ SOURCES = Path(__file__).resolve().parent.parent / "src"
 # The one file that writes to the streams.
 ALLOWED = {"base/print.cpp"}
 
+# Every kind of file that a C or C++ compiler reads, so that a new kind of source cannot slip past.
+COMPILED = re.compile(r".*\.(?:c|cc|cpp|cxx|h|hh|hpp|hxx|inc|ipp|m|mm)(?:\.in)?")
+
 C_WRITERS = (r"printf|vprintf|fprintf|vfprintf|dprintf|vdprintf|wprintf|vwprintf|fwprintf|vfwprintf|"
-             r"puts|fputs|putchar|putc|fputc|fputws|fputwc|putwc|putwchar|perror|psignal|psiginfo|fwrite|"
-             r"fwrite_unlocked|fputs_unlocked|putc_unlocked|putchar_unlocked|fputc_unlocked")
+             r"puts|fputs|putchar|putc|fputc|fputws|fputwc|putwc|putwchar|perror|herror|psignal|psiginfo|"
+             r"fwrite|fwrite_unlocked|fputs_unlocked|putc_unlocked|putchar_unlocked|fputc_unlocked")
 
 # Patterns over the code with its comments and string literals blanked.
 IN_CODE = [
@@ -25,12 +28,17 @@ IN_CODE = [
     (rf"\b(?:std::|__builtin_)?(?:{C_WRITERS})\s*\(", "a C stream writer"),
     (r"\b(?:std|fmt)::(?:print|println|vprint\w*|printf|fprintf|vfprintf)\b", "a formatting printer"),
     (r"\b(?:stdout|stderr|STDOUT_FILENO|STDERR_FILENO)\b", "a standard stream"),
-    (r"\b(?:write|writev|pwrite|send)\s*\(\s*[12]\s*,", "a write to descriptor 1 or 2"),
+    (r"\b(?:write|writev|pwrite|pwritev2?|send|sendmsg|sendfile|fdopen|dup)\s*\(\s*[12]\s*[,)]",
+     "a write to descriptor 1 or 2, or a stream or copy of it"),
+    (r"\bdup[23]\s*\([^,()]*,\s*[12]\s*[,)]", "another descriptor put in place of 1 or 2"),
+    (r"\b(?:SYS|__NR)_(?:p?writev?\w*|sendfile\w*)\b", "a raw system call that writes"),
     (r"#\s*include\s*<(?:iostream|print|err\.h|error\.h)>", "a header whose functions print"),
+    (r"\b(?:std::)?(?:system|popen|fork|vfork|posix_spawnp?|exec[lv]p?e?)\s*\(",
+     "a child process, which would write to the terminal that it inherits"),
 ]
 # Patterns over the code with only its comments blanked.
 IN_TEXT = [
-    (r"/dev/(?:stdout|stderr|tty)\b|/proc/self/fd/[12]\b", "a path to the terminal"),
+    (r"/dev/(?:stdout|stderr|tty\w*|console|pts/)|/(?:dev|proc/self)/fd/[12]\b", "a path to the terminal"),
 ]
 # Buffering a stream is no write to it.
 SETTING_UP = r"\bsetvbuf\s*\(\s*(?:stdout|stderr)\b"
@@ -78,6 +86,19 @@ SELF_TEST = {
     "#include <iostream>": True,
     'open("/dev/tty", O_WRONLY);': True,
     "const int out = fileno(stdout);": True,
+    "std::fprintf(stderr, \"%s\", text);": True,
+    "fputc('x', stderr);": True,
+    "dprintf(2, \"%s\", text);": True,
+    "std::FILE* out = stderr;": True,
+    "std::FILE* out = fdopen(2, \"w\");": True,
+    "const int copy = dup(1);": True,
+    "dup2(pipe_end, 2);": True,
+    "syscall(SYS_write, 2, bytes, size);": True,
+    'open("/dev/fd/2", O_WRONLY);': True,
+    'open("/dev/pts/0", O_WRONLY);': True,
+    "herror(\"lookup\");": True,
+    "std::system(command.c_str());": True,
+    "execvp(program, arguments);": True,
     # Not writes to a standard stream.
     "std::setvbuf(stdout, nullptr, _IOLBF, 0);": False,
     'base::print("printf(x)");': False,
@@ -86,6 +107,10 @@ SELF_TEST = {
     "std::snprintf(buffer, size, \"%d\", n);": False,
     "log.write(Level::Info, text);": False,
     "stream.write(bytes, now);": False,
+    "dup2(from, to);": False,
+    "const AudioSystem system;": False,
+    "::write(file.get(), bytes, size);": False,
+    'open("/dev/fd/3", O_WRONLY);': False,
     "const auto text = fmt::format(\"{}\", x);": False,
     "const int n = 1'000; fprintf(stderr, x); const int m = 2'000;": True,
     'const char* s = R"(std::cout << x)";': False,
@@ -103,7 +128,7 @@ def main():
     if sys.argv[1:] == ["--self-test"]:
         return self_test()
     clean = True
-    for path in sorted([*SOURCES.glob("**/*.h"), *SOURCES.glob("**/*.cpp")]):
+    for path in sorted(path for path in SOURCES.rglob("*") if COMPILED.fullmatch(path.name)):
         file = path.relative_to(SOURCES).as_posix()
         if file in ALLOWED:
             continue

@@ -21,4 +21,9 @@ using FatalHook = void (*)(std::string_view report);
 /// Replaces the hook. With none, as at first, the report goes to standard error.
 void set_fatal_hook(FatalHook hook);
 
+/// Makes `std::terminate` tell of the exception that nothing caught in one line of `print_error`, and then
+/// abort. The standard library's own handler would print the exception's text as it is, and that text may
+/// quote a place or a server.
+void report_uncaught_exceptions();
+
 }  // namespace base

@@ -8,7 +8,7 @@
 namespace base {
 namespace {
 
-bool is_plain_ascii(char c) {
+bool is_printable_ascii(char c) {
     return c >= ' ' && c < 0x7F;
 }
 
@@ -17,8 +17,8 @@ bool is_control(char32_t code) {
 }
 
 void append_printable(std::string& out, std::string_view text) {
-    // Most lines are plain ASCII, and need no look at their characters.
-    if (std::ranges::all_of(text, is_plain_ascii)) {
+    // Most lines are printable ASCII throughout, and need no decoding.
+    if (std::ranges::all_of(text, is_printable_ascii)) {
         out.append(text);
         return;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
+// The client's only way to its standard output and standard error. Each line that these functions write
+// shows a blank for each control character, a line feed among them, and U+FFFD for each bad UTF-8 sequence,
+// so that a line which quotes a stranger's text can neither steer the terminal nor forge a line of its own.
+
 #include <string>
 #include <string_view>
 
-/// The client's only way to its standard output and standard error. Each line that it writes shows a blank
-/// for each control character, a line feed among them, and U+FFFD for each byte that is not UTF-8, so that a
-/// line which quotes a stranger's text can neither steer the terminal nor forge a line of its own.
 namespace base {
 
 /// Writes one line to standard output. A closed stream is not an error.
@@ -14,7 +15,7 @@ void print(std::string_view line);
 /// Writes one line to standard error. A closed stream is not an error.
 void print_error(std::string_view line);
 
-/// Writes a text that is laid out in lines, such as a usage text, to standard error, each line as
+/// Writes a text that is laid out in lines, such as a crash report, to standard error, each line as
 /// `print_error` writes one. A line feed ends a line; a last one adds no empty line.
 void print_error_lines(std::string_view text);
 

@@ -37,6 +37,7 @@ std::vector<std::string> readable(const char* const* arguments, std::int32_t cou
 int32_t zq7_ios_run(const char* const* args, int32_t count) noexcept {
     using namespace zq7::ios;
     base::set_fatal_hook(remember);
+    base::report_uncaught_exceptions();
     try {
         return client::start_with(readable(args, count));
     } catch (const std::exception& error) {

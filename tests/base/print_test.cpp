@@ -29,6 +29,7 @@ TEST(Print, ShowsAStrangersControlCharactersAsBlanksOnBothStreams) {
         {"a lone C1 byte", "\x9b[2J", "\uFFFD[2J"},
         {"an overlong CSI", "\xc0\x9b[2J", "\uFFFD\uFFFD[2J"},
         {"a cut sequence", "ab\xe2\x82", "ab\uFFFD"},
+        {"an escape that cuts a sequence", "\xe2\x1b[2J", "\uFFFD [2J"},
         {"ordinary UTF-8", "caf\u00E9 \u00A0\u2603 \U0001F600 ~", "caf\u00E9 \u00A0\u2603 \U0001F600 ~"},
         {"nothing", "", ""},
     };

@@ -44,10 +44,11 @@ void open();
 /// Appends a line to the process's log. Does nothing before `open`.
 void write(Level level, std::string_view text);
 
-/// Logs a line and prints it too: information on standard output, the rest on standard error.
+/// Logs a line and prints it too: information on standard output, the rest on standard error. Only the
+/// terminal sees it blanked; the log takes the text as it is given.
 void report(Level level, std::string_view text);
 
-/// A stranger's text as the terminal shows it, so that the log keeps it as it was seen.
+/// A stranger's text as the terminal shows it; quoted so in the log, it cannot split a line there either.
 using base::printable;
 
 }  // namespace client::logfile

@@ -92,6 +92,9 @@ void open_libraries(Context context, bool keep_debug) {
     luaL_openlibs(context.thread());
     const Table globals = context.globals();
     for (const char* name : kRemovedGlobals) globals.set(name, std::nullopt);
+    // Luau's own print writes to standard output directly, unblanked. The scheduler brings the one that
+    // goes through base::print.
+    globals.set("print", std::nullopt);
     const Table debug = globals.get<Table>("debug").value();
     debug.set("info", closure(context, {"info", info_without_natives}, debug.index("info")));
     if (!keep_debug) globals.set("debug", std::nullopt);

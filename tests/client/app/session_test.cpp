@@ -7,6 +7,8 @@
 #include "script/character/spawn.h"
 #include "script/host/recorder.h"
 #include "support/app_rig.h"
+#include "support/hostile_place.h"
+#include "support/streams.h"
 
 namespace client::connection {
 namespace {
@@ -52,6 +54,14 @@ TEST(Session, ContentJoinsTheServicesThatAreThereAndItsRefsFollow) {
     testing::internal::CaptureStderr();
     rig.receive(to_client::ClientContent{{1, 2, 3}});
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("place content: "));
+}
+
+TEST(Session, TheBrokenChunksOfAServersContentReachTheTerminalBlanked) {
+    AppRig rig;
+    rig.join();
+    const std::string shown =
+        support::captured(stderr, [&] { rig.receive(to_client::ClientContent{support::hostile_place()}); });
+    EXPECT_EQ(shown, support::kHostilePlaceWarnings);
 }
 
 TEST(Session, OtherPlayersComeMoveSpeakAndGo) {

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "support/hostile_place.h"
 #include "support/script_place.h"
+#include "support/streams.h"
 
 namespace script {
 namespace {
@@ -174,6 +176,16 @@ TEST(Haptics, MotorsHaveDefaultsAndAClampedIntensity) {
         return game:GetMotor())"),
               "0");
     EXPECT_EQ(host->motors, "Gamepad2 Small 0.5;Gamepad1 Large 1;Gamepad1 Large 0;Gamepad1 Large 0;");
+}
+
+TEST(InsertService, AnAssetsBrokenChunksReachTheTerminalBlanked) {
+    const ScriptPlace place;
+    place.host->with_asset("", support::hostile_place());
+    std::string loaded;
+    const std::string shown = support::captured(
+        stderr, [&] { loaded = place.eval("return Instance.new('InsertService'):LoadAsset(7).ClassName"); });
+    EXPECT_EQ(loaded, "Model");
+    EXPECT_EQ(shown, support::kHostilePlaceWarnings);
 }
 
 }  // namespace
