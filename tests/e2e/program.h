@@ -23,7 +23,7 @@ struct Command {
     Words variables{};
     /// Without it the client sees no display, even where the tests do.
     bool display = false;
-    /// Libraries that it loads before all others.
+    /// Libraries that it loads ahead of its own, after any that the sanitizers need.
     Words preload{};
     std::filesystem::path program = support::bin_folder() / "tarnel";
 };

@@ -96,8 +96,8 @@ public:
 
     /// Answers the picture, once it is saved.
     render::images::Picture take_a_screenshot() {
+        EXPECT_TRUE(client_.prints("\nadapter: ")) << "the window is open";
         // There is no window manager to hand it the focus.
-        EXPECT_TRUE(client_.prints("\nadapter: "));
         act(
             fmt::format("search --sync --onlyvisible --name Tarnel windowsize {} {} windowmove 0 0 "
                         "windowfocus --sync",

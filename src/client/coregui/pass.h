@@ -56,8 +56,9 @@ render::Target picture_of(const render::Target& window, std::uint32_t width, std
 enum class Subject : std::uint8_t {
     /// All that the window shows but the cursor, as a developer wants to see it.
     Window,
-    /// The game as it is played: all of that but the client's own screens. Most of them step aside for a
-    /// screenshot, but the hint that says how to take one is still read in the window while it is taken.
+    /// The game as it is played: all of that but the screens under CoreGui, which are the client's own. The
+    /// place's screens, billboards, name tags and open stats panels stay. Most of the client's screens step
+    /// aside for a screenshot, but the hint that says how to take one is still read in the window.
     Game,
 };
 

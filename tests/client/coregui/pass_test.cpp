@@ -157,6 +157,38 @@ TEST_F(CorePass, APictureOfATallWindowHasItsNameTagsOverTheirHeads) {
     EXPECT_THAT(rects, Not(Contains(Field(&Rect::image, HasSubstr("Cursor")))));
 }
 
+TEST_F(CorePass, APictureOfTheGameLeavesOutOnlyTheClientsOwnScreens) {
+    add_character("Bo", service(dom, "Workspace"_name));
+    game.eval(R"(
+        Instance.new("TextLabel", game.CoreGui.ZiduvoGui).Text = "bar"
+        Instance.new("TextLabel", Instance.new("ScreenGui", game.CoreGui)).Text = "hint"
+        local players = Instance.new("PlayerGui", Instance.new("Player", game.Players))
+        Instance.new("TextLabel", Instance.new("ScreenGui", players)).Text = "place")");
+    const stats::Panel panels[] = {stats::Panel::CustomStats};
+    input.panels = panels;
+    input.camera = {.eye = {0, 0, 0}, .target = {0, 0, -1}, .field_of_view = 70};
+
+    // The core GUI lies above the place's, the panels above both, and the name tags above all.
+    constexpr std::string_view kNamed[] = {"place", "bar", "hint", "CustomStats", "Bo"};
+    const struct {
+        Subject subject;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {Subject::Window, {"place", "bar", "hint", "CustomStats", "Bo"}},
+        {Subject::Game, {"place", "CustomStats", "Bo"}},
+    };
+    for (const auto& [subject, shown] : cases) {
+        SCOPED_TRACE(subject == Subject::Game ? "game" : "window");
+        lay_out_picture(game.core, input, picture_of(input.window, 1920, 1080), subject, resolver, atlas,
+                        rects);
+        std::vector<std::string> texts;
+        for (const Rect& rect : rects) {
+            if (std::ranges::count(kNamed, rect.text)) texts.push_back(rect.text);
+        }
+        EXPECT_EQ(texts, shown);
+    }
+}
+
 TEST_F(CorePass, RelaysOutputBeyondWhatTheLogKeeps) {
     testing::internal::CaptureStdout();
     game.eval("game:GetService('LogService').MessageOut:Connect(function(line) _G.last = line end)");
