@@ -21,6 +21,22 @@ std::optional<unsigned> axis_of_column(const Rotation& rotation, unsigned column
     return std::nullopt;
 }
 
+float sum_of_squares(const Vector3& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+
+/// The exponent e of the largest component of a finite vector that is not zero: it lies in [2^e, 2^(e+1)).
+int largest_exponent(const Vector3& v) {
+    return std::ilogb(std::fmax(std::abs(v.x), std::fmax(std::abs(v.y), std::abs(v.z))));
+}
+
+/// A finite vector whose squares overflow, scaled so that its largest component lies in [1, 2). A power of
+/// two rounds only components far too small to turn the direction.
+Vector3 scaled_down(const Vector3& v) {
+    const float scale = std::ldexp(1.0f, -largest_exponent(v));
+    return {v.x * scale, v.y * scale, v.z * scale};
+}
+
 }  // namespace
 
 Vector3 Vector3::abs() const {
@@ -33,11 +49,14 @@ Vector3 Vector3::measurable() const {
         const auto sign_if_infinite = [](float c) { return std::isinf(c) ? std::copysign(1.0f, c) : 0.0f; };
         return {sign_if_infinite(x), sign_if_infinite(y), sign_if_infinite(z)};
     }
-    if (!std::isinf(x * x + y * y + z * z)) return *this;
-    // A power of two rounds only components far too small to turn the direction.
-    const float largest = std::fmax(std::abs(x), std::fmax(std::abs(y), std::abs(z)));
-    const float scale = std::ldexp(1.0f, -std::ilogb(largest));
-    return {x * scale, y * scale, z * scale};
+    return std::isinf(sum_of_squares(*this)) ? scaled_down(*this) : *this;
+}
+
+float Vector3::length() const {
+    const float length = std::sqrt(sum_of_squares(*this));
+    if (!std::isinf(length) || std::isinf(x) || std::isinf(y) || std::isinf(z)) return length;
+    // Overflows only where the length itself is beyond a float.
+    return std::ldexp(std::sqrt(sum_of_squares(scaled_down(*this))), largest_exponent(*this));
 }
 
 std::string Vector3::text() const {

@@ -19,6 +19,11 @@ struct Vector3 {
     /// a power of two. Any other vector, and one with a NaN, comes back as it is.
     Vector3 measurable() const;
 
+    /// The Euclidean length, taken so that the squares cannot overflow on the way: infinite only for a vector
+    /// longer than any float or with an infinite component, NaN for one with a NaN. Where the squares fit, it
+    /// is exactly the square root of their sum.
+    float length() const;
+
     /// "(x, y, z)".
     std::string text() const;
 

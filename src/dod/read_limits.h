@@ -25,7 +25,8 @@ private:
     std::uint64_t left_;
 };
 
-/// The limits of one read, which the binary writer keeps to as well.
+/// The limits of one read. The binary writer keeps to the two counts as well; it compresses nothing, so the
+/// limit of decompressed bytes does not bear on what it writes.
 inline constexpr std::uint32_t kMaxInstances = 1'048'576;
 inline constexpr std::uint32_t kMaxValues = 16'777'216;
 inline constexpr std::uint32_t kMaxDecompressedBytes = 268'435'456;

@@ -104,7 +104,7 @@ void Space::gather(const Box& box, std::vector<Index>& found) const {
 
 std::optional<RayHit> Space::raycast(Vec3 origin, Vec3 direction, float max_distance) const {
     const auto [x, y, z] = dod::types::Vector3{direction.x, direction.y, direction.z}.measurable();
-    // A NaN anywhere in the direction leaves it none.
+    // A direction too long to square, or an infinite one, still has a way; one with a NaN in it has none.
     Cast cast{origin, Vec3{x, y, z}.direction_or_zero(), max_distance};
     if (cast.direction == Vec3{} || !is_castable(origin, max_distance)) return std::nullopt;
     const Box extent = Box::spanning(origin, cast.at(max_distance));

@@ -74,8 +74,8 @@ private:
     std::vector<Column*> at_position_;
 };
 
-// Values whose code gives them a size of their own cannot make a chunk too long within the limit of values,
-// so only a column of texts, sequences or fonts has to be measured exactly.
+// A column whose values have one size, or one of a few, cannot make a chunk too long within the limit of
+// values, so only a column of texts, sequences or fonts has to be measured exactly.
 static_assert(kMaxValues * kWidestFixedValue + 2 * sizeof(std::uint32_t) + kLongestName + 1 <=
               std::numeric_limits<std::uint32_t>::max());
 

@@ -107,7 +107,7 @@ std::optional<Entry> slab(Vector3 origin, Vector3 direction, Vector3 centre, Vec
 
 Hit Boxes::cast(const Dom& dom, const values::Ray& ray, const std::unordered_set<Id>& ignored) {
     const values::Ray unit = ray.unit();
-    const float length = values::magnitude(ray.direction);
+    const float length = ray.direction.length();
     float reach = std::fmax(length, kShortestReach);
     Hit hit{.point = far_end(ray, unit, length)};
     // Squares cannot cancel, so only a NaN component makes the length NaN: such a ray has no way to go.

@@ -42,8 +42,8 @@ struct Hit {
 class Boxes {
 public:
     /// The nearest box within the length of the direction, the lowest id among equals; a direction too long
-    /// to measure, or an infinite one, reaches without end. Passes over the ignored instances and all below
-    /// them. First catches up with what was written since the last cast.
+    /// to square reaches as far as its length, and an infinite one without end. Passes over the ignored
+    /// instances and all below them. First catches up with what was written since the last cast.
     Hit cast(const dod::dom::Dom& dom, const values::Ray& ray, const std::unordered_set<dod::Id>& ignored);
 
 private:

@@ -107,6 +107,11 @@ test("a ray of any length meets what is in its way", function()
             expect_near(hit[2], point, 1e-4)
         end
     end
+    -- However long, a ray ends where its direction does: what lies beyond is out of its reach.
+    wall:Destroy()
+    local far = box(CFrame.new(0, 0, -2 ^ 100), V(100, 100, 2 ^ 99))
+    expect_eq(cast(V(1, 2, 3), V(0, 0, -2 ^ 70)), { nil, V(1, 2, -2 ^ 70), Vector3.zero })
+    expect_eq(cast(V(1, 2, 3), V(0, 0, -2 ^ 120)), { far, V(1, 2, -3 * 2 ^ 98), V(0, 0, 1) })
 end)
 
 test("broken boxes stop no ray, and broken rays meet no box", function()
