@@ -44,6 +44,42 @@ place_test("a field beyond the word is refused however far beyond it lies", func
     expect_eq(bit32.extract(0xF0, 4, 4), 15)
 end)
 
+place_test("ipairs ends at the last int, table.find walks on past it, and select refuses -2^31", function()
+    local last = 2 ^ 31 - 1
+    local t = { [last - 1] = "a", [last] = "b", [2 ^ 31] = "c" }
+    -- ipairs' iterator reads its control as an int, so that a walk past the last one would step in place.
+    local inext = ipairs({})
+    expect_eq({ inext(t, last - 2) }, { last - 1, "a" })
+    expect_eq({ inext(t, last) }, {})
+    local walked = {}
+    for index, value in inext, t, last - 2 do
+        table.insert(walked, { index, value })
+    end
+    expect_eq(walked, { { last - 1, "a" }, { last, "b" } })
+    -- A search goes on past it, to the first nil.
+    expect_eq(table.find(t, "b", last), last)
+    expect_eq(table.find(t, "c", last - 1), 2 ^ 31)
+    expect_eq(table.find(t, "d", last - 1), nil)
+
+    -- Every control below 1 starts from the first character.
+    local codes = utf8.codes("h\195\169")
+    for _, control in { 0, -1, -2 ^ 31, -2 ^ 53 } do
+        expect_eq({ codes("h\195\169", control) }, { 1, 104 })
+    end
+    expect_eq({ codes("h\195\169", 1) }, { 2, 233 })
+    expect_eq({ codes("h\195\169", last) }, {})
+
+    -- With one result, in a vararg function, select takes its built-in form.
+    local function pick(index, ...)
+        local picked = select(index, ...)
+        return picked
+    end
+    expect_eq(pick(-1, "a", "b"), "b")
+    expect_eq(pick(last, "a", "b"), nil)
+    expect_error("index out of range", pick, -3, "a", "b")
+    expect_error("index out of range", pick, -2 ^ 31, "a", "b")
+end)
+
 place_test("a position beyond a table or buffer is an error, not a wrapped one", function()
     local b, other = buffer.create(8), buffer.create(8)
     for _, call in {

@@ -1,5 +1,6 @@
--- Every function that a script can reach, called with each awkward number in each argument and in each field
--- of a table argument. The sanitizers judge the arithmetic; any result and any script error will do.
+-- Every function that a script can reach, and every native function that one returns, called with each awkward
+-- number in each argument and in each field of a table argument. The sanitizers judge the arithmetic; any
+-- result and any script error will do.
 
 local awkward = {
     0 / 0, math.huge, -math.huge, -0, 2 ^ 31, -2 ^ 31, 2 ^ 31 - 1, 2 ^ 53, -2 ^ 53, 2 ^ 63, -2 ^ 63, 2 ^ 64,
@@ -11,6 +12,16 @@ local awkward_source = {
 
 -- They take any values and write each one out: a single call shows how they print the awkward numbers.
 local called_once = { print = true, warn = true }
+
+-- A table whose keys sit at the ends of the integers and just past them, beside 0 and 1, with values that
+-- no shape passes, so that a search walks on past each of them.
+local function edges()
+    local t = {}
+    for _, key in { 1, 0, -1, 2 ^ 31 - 2, 2 ^ 31 - 1, 2 ^ 31, -2 ^ 31 + 1, -2 ^ 31, -2 ^ 31 - 1, 2 ^ 53, -2 ^ 53 } do
+        t[key] = "edge"
+    end
+    return t
+end
 
 local function date()
     return { year = 2000, month = 1, day = 1, hour = 12, min = 0, sec = 0, isdst = false }
@@ -28,6 +39,7 @@ local shapes = {
     function() return { "<i4 >I8 b B h H l L j J T f d n i16 I3 s1 z x Xi4", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 } end,
     function() return { "<i4 >I8 d", string.rep("\255", 24), 1 } end,
     function() return { { 1, 2, 3 }, 1, 1, 1, { 1, 2, 3 } } end,
+    function() return { edges(), 1, 1, 1 } end,
     function() return { date() } end,
     function() return { "!*t", 1 } end,
     function() return { buffer.create(16), 1, buffer.create(16), 1, 1 } end,
@@ -50,29 +62,38 @@ local function is_name(text)
     return type(text) == "string" and string.find(text, "^[%a_][%w_]*$") ~= nil
 end
 
--- Each function as the compiler sees it when a script names it, for the built-in forms.
+-- Each function as the compiler sees it when a script names it, for the built-in forms: with all its results
+-- and as a statement, for each count of arguments; for one result from a vararg function that passes all but
+-- its first argument on as varargs, which is the fast path of select; and with constant arguments.
 local function named_calls(path)
-    local source = { "return {" }
+    local calls, statements, constants = {}, {}, {}
     for count = 1, 5 do
         local names = {}
         for index = 1, count do
             table.insert(names, `a{index}`)
         end
         local list = table.concat(names, ", ")
-        table.insert(source, `function({list}) return {path}({list}) end,`)
+        table.insert(calls, `function({list}) return {path}({list}) end,`)
+        table.insert(statements, `function({list}) {path}({list}) end,`)
     end
-    table.insert(source, "}, {")
     for count = 1, 4 do
         for position = 1, count do
             for _, number in awkward_source do
                 local arguments = table.create(count, "1")
                 arguments[position] = number
-                table.insert(source, `function() return {path}({table.concat(arguments, ", ")}) end,`)
+                table.insert(constants, `function() return {path}({table.concat(arguments, ", ")}) end,`)
             end
         end
     end
-    table.insert(source, "}")
-    return harness.load(table.concat(source, "\n"))()
+    local vararg = `function(a1, ...) local result = {path}(a1, ...) return result end`
+    local source = table.concat({
+        `return \{ {table.concat(calls, "\n")} },`,
+        `\{ {table.concat(statements, "\n")} },`,
+        `{vararg},`,
+        `\{ {table.concat(constants, "\n")} }`,
+    }, "\n")
+    local made_calls, made_statements, made_vararg, made_constants = harness.load(source)()
+    return { calls = made_calls, statements = made_statements, vararg = made_vararg }, made_constants
 end
 
 -- Calls in a coroutine of their own, so that a function that waits leaves the sweep alone.
@@ -89,8 +110,15 @@ local function sweep_with(f, forms, shapes)
                     local arguments = fresh()
                     arguments[position] = number
                     call(f, table.unpack(arguments, 1, count))
-                    if forms and forms[count] then
-                        call(forms[count], table.unpack(arguments, 1, count))
+                    if forms and forms.calls[count] then
+                        call(forms.calls[count], table.unpack(arguments, 1, count))
+                    end
+                end
+                if forms then
+                    local arguments = fresh()
+                    arguments[position] = number
+                    for _, form in { forms.vararg, forms.statements[length] } do
+                        call(form, table.unpack(arguments, 1, length))
                     end
                 end
             end
@@ -108,11 +136,53 @@ local function sweep_with(f, forms, shapes)
     end
 end
 
+-- An iterator run by a `for` loop from the control given, for a few steps.
+local function loop(iterator, state, control)
+    local steps = 0
+    for _ in iterator, state, control do
+        steps += 1
+        if steps == 3 then
+            break
+        end
+    end
+end
+
+-- The controls from which a loop starts: each awkward number, and one short of each end of the integers.
+local controls = { 2 ^ 31 - 2, -2 ^ 31 + 1, table.unpack(awkward) }
+
+-- A native function that a call of `f` returns, an iterator above all, with every shape and with the values
+-- that came after it (an iterator's state and control), and as a loop over that state or over the ends of
+-- the integers. The first such function at each place among the results stands for the rest.
+local function sweep_returned(f)
+    local returned = {}
+    for _, fresh in shapes do
+        local results = table.pack(coroutine.resume(coroutine.create(f), table.unpack(fresh())))
+        for index = 2, if results[1] then results.n else 0 do
+            local value = results[index]
+            if not returned[index] and type(value) == "function" and debug.info(value, "s") == "[C]" then
+                returned[index] = { value, table.unpack(results, index + 1, results.n) }
+            end
+        end
+    end
+    for _, found in returned do
+        local iterator = found[1]
+        local function own()
+            return { table.unpack(found, 2) }
+        end
+        sweep_with(iterator, nil, { own, table.unpack(shapes) })
+        for _, control in controls do
+            call(loop, iterator, found[2], control)
+            call(loop, iterator, edges(), control)
+        end
+    end
+end
+
 local function sweep(f, path)
     if called_once[path] then
         f(table.unpack(awkward))
         return
     end
+    sweep_returned(f)
     local forms = nil
     if path then
         local calls, constants = named_calls(path)
