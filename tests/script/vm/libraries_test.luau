@@ -79,3 +79,82 @@ place_test("a date with any fields is its second or nothing", function()
     expect_eq(os.time({ year = 2 ^ 63, month = 12, day = 31 }), last)
     expect_error("field 'day' missing in date table", os.time, { year = 2000, month = 1 })
 end)
+
+-- Every integer argument of the libraries, past the 32 bits that they read: each row calls with that number
+-- and gives what the call answers, as a list of its results, or the error that it fails with. A value is
+-- answered for the very number given, or refused; a position that only bounds a walk is clamped.
+local function fails(fragment)
+    return { fails = fragment }
+end
+
+-- Every row that differs is named, so that one failure does not hide another.
+local function check(rows)
+    local problems = {}
+    for _, row in rows do
+        local label, call, expected = table.unpack(row)
+        local ok, results = pcall(function()
+            return table.pack(call())
+        end)
+        if expected.fails then
+            if ok or not string.find(tostring(results), expected.fails, 1, true) then
+                table.insert(problems, `{label}: expected an error with "{expected.fails}", got {if ok then "none" else results}`)
+            end
+        elseif not ok then
+            table.insert(problems, `{label}: {results}`)
+        else
+            results.n = nil
+            local same, problem = pcall(expect_eq, results, expected)
+            if not same then
+                table.insert(problems, `{label}: {problem}`)
+            end
+        end
+    end
+    if #problems > 0 then
+        error(table.concat(problems, "\n"), 2)
+    end
+end
+
+-- Draws for the seed 42, worked out from the generator's published steps: each in [l, u] is
+-- l + (size * draw) >> 32 from one 32-bit draw, or l + (size * draw) >> 64 from two that make 64 bits.
+place_test("a random number beyond an int is drawn from its own interval", function()
+    local function draws(count, ...)
+        local bounds = table.pack(...)
+        return function()
+            math.randomseed(42)
+            local drawn = {}
+            for _ = 1, count do
+                table.insert(drawn, math.random(table.unpack(bounds, 1, bounds.n)))
+            end
+            return table.unpack(drawn)
+        end
+    end
+    local function seeded(seed)
+        return function()
+            math.randomseed(seed)
+            return math.random(1, 100), math.random(1, 100), math.random(1, 100), math.random(1, 100)
+        end
+    end
+    check({
+        { "random 1 to 100, as before", draws(4, 1, 100), { 56, 23, 5, 93 } },
+        { "random 2^31 to 2^31+1", draws(4, 2 ^ 31, 2 ^ 31 + 1), { 2 ^ 31, 2 ^ 31 + 1, 2 ^ 31 + 1, 2 ^ 31 + 1 } },
+        { "random 3e9 to 4e9", draws(3, 3e9, 4e9), { 3220729931, 3920273724, 3763550008 } },
+        { "random -2^40 to -2^40+1", draws(4, -2 ^ 40, -2 ^ 40 + 1),
+            { -2 ^ 40, -2 ^ 40 + 1, -2 ^ 40 + 1, -2 ^ 40 + 1 } },
+        { "random 2^40", draws(3, 2 ^ 40), { 242695125902, 1011851660044, 839532112266 } },
+        { "random over every int", draws(3, -2 ^ 31, 2 ^ 31 - 1), { -1199455813, 1805061899, 1131938665 } },
+        { "random 2^53 + 2", draws(1, 2 ^ 53 + 2), fails("interval must lie within [-2^53, 2^53]") },
+        { "random -2^60 to 0", draws(1, -2 ^ 60, 0), fails("interval must lie within [-2^53, 2^53]") },
+        { "random 3e9 to 2e9", draws(1, 3e9, 2e9), fails("interval is empty") },
+        { "random -2^40", draws(1, -2 ^ 40), fails("interval is empty") },
+        { "random NaN, which reads as 0", draws(1, 0 / 0), fails("interval is empty") },
+        { "seed 2^31-1, as before", seeded(2 ^ 31 - 1), { 2, 69, 93, 76 } },
+        { "seed -5, as before", seeded(-5), { 22, 74, 99, 60 } },
+        { "seed 2^40", seeded(2 ^ 40), { 78, 19, 43, 10 } },
+        { "seed 2^40 + 1", seeded(2 ^ 40 + 1), { 31, 11, 83, 90 } },
+        -- Seeds count modulo 2^64.
+        { "seed 2^64 + 2^12", seeded(2 ^ 64 + 2 ^ 12), { 66, 30, 79, 85 } },
+        { "seed -2^63", seeded(-2 ^ 63), { 26, 21, 86, 26 } },
+        { "seed 2^63", seeded(2 ^ 63), { 26, 21, 86, 26 } },
+        { "seed infinity", seeded(math.huge), fails("seed must be finite") },
+    })
+end)
