@@ -158,3 +158,91 @@ place_test("a random number beyond an int is drawn from its own interval", funct
         { "seed infinity", seeded(math.huge), fails("seed must be finite") },
     })
 end)
+
+place_test("a number beyond an int is read as itself by the other libraries", function()
+    local b = buffer.create(8)
+    local function written(write, read, value)
+        return function()
+            write(b, 0, value)
+            return read(b, 0)
+        end
+    end
+    local function band(x)
+        return bit32.band(x)
+    end
+    check({
+        -- The word of a number is its remainder modulo 2^32, in each form that the compiler gives a call.
+        { "band 2^63", function() return bit32.band(2 ^ 63), band(2 ^ 63), pcall(bit32.band, 2 ^ 63) end,
+            { 0, 0, true, 0 } },
+        { "band 2^63, folded by the compiler", harness.load("return bit32.band(2^63), bit32.bnot(-2^63 - 2^11)"),
+            { 0, 2047 } },
+        { "band 2^63 + 2^11", function() return bit32.band(2 ^ 63 + 2 ^ 11), band(2 ^ 63 + 2 ^ 11) end,
+            { 2048, 2048 } },
+        { "band 2^64 + 2^12", function() return band(2 ^ 64 + 2 ^ 12) end, { 4096 } },
+        { "bor -2^63 - 2^11", function() return bit32.bor(-2 ^ 63 - 2 ^ 11) end, { 2 ^ 32 - 2048 } },
+        { "bnot 2^63", function() return bit32.bnot(2 ^ 63) end, { 2 ^ 32 - 1 } },
+        { "band 2^53 + 2, as before", function() return band(2 ^ 53 + 2) end, { 2 } },
+        { "band infinity, as NaN", function() return bit32.band(math.huge), band(-math.huge), band(0 / 0) end,
+            { 0, 0, 0 } },
+        { "writeu32 2^63 + 2^11", written(buffer.writeu32, buffer.readu32, 2 ^ 63 + 2 ^ 11), { 2048 } },
+        { "writei32 -2^63 - 2^11", written(buffer.writei32, buffer.readi32, -2 ^ 63 - 2 ^ 11), { -2048 } },
+        { "readu8 at 2^40", function() return buffer.readu8(b, 2 ^ 40) end, fails("out of bounds") },
+        { "readstring of 2^40", function() return buffer.readstring(b, 0, 2 ^ 40) end, fails("out of bounds") },
+        { "writestring of 2^40", function() buffer.writestring(b, 0, "abc", 2 ^ 40) end,
+            fails("string length overflow") },
+        { "readbits of 2^40", function() return buffer.readbits(b, 0, 2 ^ 40) end, fails("bit count") },
+        { "create 2^40", function() return buffer.create(2 ^ 40) end, fails("block too big") },
+
+        { "format %d 2^53", function() return string.format("%d", 2 ^ 53) end, { "9007199254740992" } },
+        { "format %d -2^63", function() return string.format("%d", -2 ^ 63) end, { "-9223372036854775808" } },
+        { "format %d 2^63", function() return string.format("%d", 2 ^ 63) end, fails("integer overflow") },
+        { "format %i infinity", function() return string.format("%i", math.huge) end, fails("integer overflow") },
+        { "format %x 2^63", function() return string.format("%x", 2 ^ 63) end, { "8000000000000000" } },
+        { "format %u 2^64 - 2^11", function() return string.format("%u", 2 ^ 64 - 2 ^ 11) end,
+            { "18446744073709549568" } },
+        { "format %x -1, as before", function() return string.format("%X", -1) end, { "FFFFFFFFFFFFFFFF" } },
+        { "format %x 2^64", function() return string.format("%x", 2 ^ 64) end, fails("integer overflow") },
+        { "format %o -2^63 - 2^11", function() return string.format("%o", -2 ^ 63 - 2 ^ 11) end,
+            fails("integer overflow") },
+        { "format %c 2^32 + 65", function() return string.format("%c", 2 ^ 32 + 65) end, { "A" } },
+        { "format %c 2^40 + 66", function() return string.format("%c", 2 ^ 40 + 66) end, { "B" } },
+        { "format %c 2^63", function() return string.format("%c", 2 ^ 63) end, fails("integer overflow") },
+        { "pack i8 2^63", function() return string.pack("<i8", 2 ^ 63) end, fails("integer overflow") },
+        { "pack l -2^63", function() return string.pack("<l", -2 ^ 63) end, { "\0\0\0\0\0\0\0\128" } },
+        { "pack I8 2^63", function() return string.pack("<I8", 2 ^ 63) end, { "\0\0\0\0\0\0\0\128" } },
+        { "pack I8 2^64", function() return string.pack("<I8", 2 ^ 64) end, fails("unsigned overflow") },
+        { "pack I4 2^32", function() return string.pack("<I4", 2 ^ 32) end, fails("unsigned overflow") },
+        { "rep 2^40", function() return string.rep("ab", 2 ^ 40) end, fails("resulting string too large") },
+        { "rep of nothing 2^40", function() return string.rep("", 2 ^ 40) end, { "" } },
+        { "rep -2^40", function() return string.rep("ab", -2 ^ 40) end, { "" } },
+        { "char 2^32 + 65", function() return string.char(2 ^ 32 + 65) end, fails("invalid value") },
+        { "utf8.char 2^32 + 65", function() return utf8.char(2 ^ 32 + 65) end, fails("value out of range") },
+        { "utf8.offset 2^40", function() return utf8.offset("abc", 2 ^ 40), utf8.offset("abc", -2 ^ 40) end,
+            { nil, nil } },
+
+        -- Positions that bound a walk over a text stop at its ends.
+        { "sub 2 to 2^53", function() return string.sub("hello", 2, 2 ^ 53), ("hello"):sub(-2 ^ 40, 2) end,
+            { "ello", "he" } },
+        { "byte at 2^40", function() return string.byte("hello", 2 ^ 40) end, {} },
+        { "find from 2^40 and -2^40", function()
+            return string.find("hello", "l", 2 ^ 40), string.find("hello", "l", -2 ^ 40)
+        end, { nil, 3, 3 } },
+        { "gsub at most 2^40 times", function() return string.gsub("aaa", "a", "b", 2 ^ 40) end, { "bbb", 3 } },
+        { "unpack from 2^40", function() return string.unpack("<i4", "\1\0\0\0", 2 ^ 40) end,
+            fails("initial position out of string") },
+        { "utf8.codepoint at 2^40", function() return utf8.codepoint("abc", 2 ^ 40) end, fails("out of range") },
+        { "utf8.len to 2^40", function() return utf8.len("abc", 1, 2 ^ 40) end, fails("final position") },
+
+        { "ldexp by 2^40 and -2^40", function() return math.ldexp(1, 2 ^ 40), math.ldexp(2 ^ 1000, -2 ^ 40) end,
+            { math.huge, 0 } },
+        { "select 2^40 and -2^40", function() return select(2 ^ 40, "a", "b") end, {} },
+        { "select -2^40", function() return select(-2 ^ 40, "a", "b") end, fails("index out of range") },
+        { "tonumber in base 2^32 + 2", function() return tonumber("10", 2 ^ 32 + 2) end,
+            fails("base out of range") },
+        { "error at level 2^40", function() return pcall(error, "plain", 2 ^ 40) end, { false, "plain" } },
+        { "date of 2^63", function() return os.date("!*t", 2 ^ 63), os.date("!*t", -2 ^ 63) end, { nil, nil } },
+        { "debug.info at level 2^40", function() return debug.info(2 ^ 40, "s") end, {} },
+        { "debug.traceback from level 2^40", function() return debug.traceback("plain", 2 ^ 40) end,
+            { "plain\n" } },
+    })
+end)
