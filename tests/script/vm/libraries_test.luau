@@ -62,7 +62,7 @@ place_test("a position beyond a table or buffer is an error, not a wrapped one",
     expect_eq(table.move({ 1, 2, 3 }, 1, 3, 2), { 1, 1, 2, 3 })
 end)
 
-place_test("a date with any fields is its second or nothing", function()
+place_test("a date is its second, or nothing before 1970, for any fields of 64 bits", function()
     expect_eq(os.time({ year = 1970, month = 1, day = 1, hour = 0 }), 0)
     expect_eq(os.time({ year = 2000, month = 1, day = 1, hour = 0 }), 946684800)
     -- Months past December count on into the next year; hour 12 is the default.
@@ -76,7 +76,12 @@ place_test("a date with any fields is its second or nothing", function()
     -- The last year that an int holds has no leap day.
     local last = os.time({ year = 2 ^ 31 - 1, month = 12, day = 31 })
     expect_eq(last - os.time({ year = 2 ^ 31 - 2, month = 12, day = 31 }), 365 * 86400)
-    expect_eq(os.time({ year = 2 ^ 63, month = 12, day = 31 }), last)
+    -- A field beyond an int counts as itself.
+    expect_eq(os.time({ year = 1970, month = 1, day = 2 ^ 31 + 1, hour = 0 }), 2 ^ 31 * 86400)
+    expect_eq(os.time({ year = 1970, month = 1, day = 1, hour = 0, sec = 2 ^ 40 }), 2 ^ 40)
+    expect_eq(os.time({ year = 1970, month = 1, day = 2 ^ 31 + 1, hour = 0, sec = -2 ^ 31 * 86400 }), 0)
+    expect_error("field 'year' is out of range", os.time, { year = 2 ^ 63, month = 12, day = 31 })
+    expect_error("field 'sec' is out of range", os.time, { year = 2000, month = 1, day = 1, sec = -math.huge })
     expect_error("field 'day' missing in date table", os.time, { year = 2000, month = 1 })
 end)
 
@@ -113,6 +118,86 @@ local function check(rows)
         error(table.concat(problems, "\n"), 2)
     end
 end
+
+-- Keys on either side of the ends of an int, each naming itself.
+local function edges()
+    local t = {}
+    for _, key in { 2 ^ 31 - 1, 2 ^ 31, 2 ^ 31 + 1, 2 ^ 31 + 2, -2 ^ 31, -2 ^ 31 - 1, 1e10 } do
+        t[key] = `at {key}`
+    end
+    return t
+end
+
+place_test("a table position beyond an int is that very key", function()
+    local function after(f)
+        return function()
+            local t = edges()
+            f(t)
+            return t[2 ^ 31 - 1], t[2 ^ 31], t[2 ^ 31 + 1], t[2 ^ 31 + 2]
+        end
+    end
+    check({
+        { "insert at 2^31", after(function(t) table.insert(t, 2 ^ 31, "new") end),
+            { "at 2147483647", "new", "at 2147483649", "at 2147483650" } },
+        { "insert at 1e10", function()
+            local t = {}
+            table.insert(t, 1e10, "new")
+            return t[1e10], t[2 ^ 31 - 1]
+        end, { "new" } },
+        { "insert at -2^31-1", function()
+            local t = {}
+            table.insert(t, -2 ^ 31 - 1, "new")
+            return t[-2 ^ 31 - 1], t[-2 ^ 31]
+        end, { "new" } },
+        { "insert at 2^31-1, an int", after(function(t) table.insert(t, 2 ^ 31 - 1, "new") end),
+            { "new", "at 2147483648", "at 2147483649", "at 2147483650" } },
+        { "insert into a frozen table", function() table.insert(table.freeze({}), 2 ^ 31, 1) end,
+            fails("readonly") },
+        { "remove at 2^31", function() return table.remove({ 1, 2, 3 }, 2 ^ 31) end, {} },
+        { "remove at -2^40", function() return table.remove({ 1, 2, 3 }, -2 ^ 40) end, {} },
+        { "unpack 2^31 to 2^31+1", function() return table.unpack(edges(), 2 ^ 31, 2 ^ 31 + 1) end,
+            { "at 2147483648", "at 2147483649" } },
+        { "unpack -2^31-1 to -2^31", function() return table.unpack(edges(), -2 ^ 31 - 1, -2 ^ 31) end,
+            { "at -2147483649", "at -2147483648" } },
+        { "unpack 2^31+1 to 2^31", function() return table.unpack(edges(), 2 ^ 31 + 1, 2 ^ 31) end, {} },
+        { "unpack 1 to 2^40", function() return table.unpack({}, 1, 2 ^ 40) end, fails("too many results") },
+        { "unpack past 2^53", function() return table.unpack({}, 2 ^ 53, 2 ^ 53 + 2) end,
+            fails("index out of range") },
+        { "concat 2^31 to 2^31+2", function() return table.concat(edges(), ",", 2 ^ 31, 2 ^ 31 + 2) end,
+            { "at 2147483648,at 2147483649,at 2147483650" } },
+        { "concat 2^31+2 to 2^31+3", function() return table.concat(edges(), ",", 2 ^ 31 + 2, 2 ^ 31 + 3) end,
+            fails("invalid value (nil) at index 2147483651 in table for 'concat'") },
+        { "concat 1 to 2^63", function() return table.concat({ 1, 2 }, "", 1, 2 ^ 63) end,
+            fails("invalid value (nil) at index 3") },
+        { "concat -2^31 alone", function() return table.concat(edges(), "", -2 ^ 31, -2 ^ 31) end,
+            { "at -2147483648" } },
+        { "find from 2^31", function() return table.find(edges(), "at 2147483650", 2 ^ 31) end, { 2 ^ 31 + 2 } },
+        { "find from 2^31, a key before", function() return table.find(edges(), "at 2147483647", 2 ^ 31) end,
+            { nil } },
+        { "find from -2^40", function() return table.find({ 1 }, 1, -2 ^ 40) end, fails("index out of range") },
+        { "move 2^31 to 2^31+1 down to 1", function()
+            local t = table.move(edges(), 2 ^ 31, 2 ^ 31 + 1, 1, {})
+            return t[1], t[2], t[2 ^ 31 - 1]
+        end, { "at 2147483648", "at 2147483649" } },
+        { "move 1 to 2 up to 2^31", function()
+            local t = table.move({ "a", "b" }, 1, 2, 2 ^ 31)
+            return t[2 ^ 31 - 1], t[2 ^ 31], t[2 ^ 31 + 1]
+        end, { nil, "a", "b" } },
+        { "move 1 to 2 up to 2^31-1, whose end passes the last int", function()
+            local t = table.move({ "a", "b" }, 1, 2, 2 ^ 31 - 1)
+            return t[2 ^ 31 - 1], t[2 ^ 31]
+        end, { "a", "b" } },
+        { "move 2^31 to 2^31+1 one up, within the table", after(function(t)
+            table.move(t, 2 ^ 31, 2 ^ 31 + 1, 2 ^ 31 + 1)
+        end), { "at 2147483647", "at 2147483648", "at 2147483648", "at 2147483649" } },
+        { "move 2^31-1 to 2^31 one down, within the table", after(function(t)
+            table.move(t, 2 ^ 31, 2 ^ 31 + 2, 2 ^ 31 - 1)
+        end), { "at 2147483648", "at 2147483649", "at 2147483650", "at 2147483650" } },
+        { "move up past 2^53", function() table.move({ 1, 2 }, 1, 2, 2 ^ 53) end, fails("index out of range") },
+        { "move 2^40 elements", function() table.move({}, 1, 2 ^ 40, 1) end, fails("too many elements") },
+        { "create 2^40", function() return table.create(2 ^ 40) end, fails("table overflow") },
+    })
+end)
 
 -- Draws for the seed 42, worked out from the generator's published steps: each in [l, u] is
 -- l + (size * draw) >> 32 from one 32-bit draw, or l + (size * draw) >> 64 from two that make 64 bits.
@@ -200,7 +285,7 @@ place_test("a number beyond an int is read as itself by the other libraries", fu
         { "format %x 2^63", function() return string.format("%x", 2 ^ 63) end, { "8000000000000000" } },
         { "format %u 2^64 - 2^11", function() return string.format("%u", 2 ^ 64 - 2 ^ 11) end,
             { "18446744073709549568" } },
-        { "format %x -1, as before", function() return string.format("%X", -1) end, { "FFFFFFFFFFFFFFFF" } },
+        { "format %X -1, as before", function() return string.format("%X", -1) end, { "FFFFFFFFFFFFFFFF" } },
         { "format %x 2^64", function() return string.format("%x", 2 ^ 64) end, fails("integer overflow") },
         { "format %o -2^63 - 2^11", function() return string.format("%o", -2 ^ 63 - 2 ^ 11) end,
             fails("integer overflow") },
@@ -235,6 +320,11 @@ place_test("a number beyond an int is read as itself by the other libraries", fu
 
         { "ldexp by 2^40 and -2^40", function() return math.ldexp(1, 2 ^ 40), math.ldexp(2 ^ 1000, -2 ^ 40) end,
             { math.huge, 0 } },
+        { "noise at 2^40, which repeats every 256", function()
+            return math.noise(2 ^ 40, 0.5, 0.25) == math.noise(0, 0.5, 0.25),
+                math.noise(0.5, 2 ^ 40 + 256, 0.25) == math.noise(0.5, 0, 0.25),
+                math.noise(0.5, 0.25, -2 ^ 40) == math.noise(0.5, 0.25, 0)
+        end, { true, true, true } },
         { "select 2^40 and -2^40", function() return select(2 ^ 40, "a", "b") end, {} },
         { "select -2^40", function() return select(-2 ^ 40, "a", "b") end, fails("index out of range") },
         { "tonumber in base 2^32 + 2", function() return tonumber("10", 2 ^ 32 + 2) end,
