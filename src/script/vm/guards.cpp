@@ -9,6 +9,7 @@
 
 #include "base/saturate.h"
 #include "script/binding/bind.h"
+#include "script/vm/wide_positions.h"
 
 namespace script::vm {
 namespace {
@@ -41,8 +42,6 @@ constexpr Bound kWidth{3, -1, 33};
 constexpr Bound kOffset{2, -1, kMostInt};
 /// A buffer holds at most 2^33 bits.
 constexpr Bound kBitOffset{2, -1, 0x1p40};
-/// One above the least int, so that the position before it is an int too.
-constexpr Bound kPosition{3, -kMostInt, kMostInt};
 
 /// The original function, which the guard calls on the same stack, so that its errors name it as before.
 int call_original(lua_State* thread) {
@@ -71,60 +70,85 @@ constexpr Bound at(Bound bound, int position) {
     return bound;
 }
 
-/// The integer that the library reads from an argument: truncated, saturated, NaN as 0.
-std::int64_t integer_at(lua_State* thread, int position) {
-    return base::saturate<int>(lua_tonumber(thread, position));
+/// Positions beyond an int go to `wide`, which answers for them; the rest to the library.
+template <int (*wide)(lua_State*)>
+int unless_wide(lua_State* thread) {
+    const int results = wide(thread);
+    return results >= 0 ? results : call_original(thread);
+}
+
+/// The integer that the library reads from a number, truncated with NaN as 0, before it saturates.
+double whole(double number) {
+    return std::isnan(number) ? 0 : std::trunc(number);
 }
 
 /// A count of elements near the int's end would take the array's size past it while it grows. No table
 /// holds anywhere near so many.
-constexpr std::int64_t kMostMoved = (std::int64_t{1} << 31) - (std::int64_t{1} << 28);
+constexpr double kMostMoved = 0x1p31 - 0x1p28;
 
 int move_elements(lua_State* thread) {
     if (lua_isnumber(thread, 2) && lua_isnumber(thread, 3) &&
-        integer_at(thread, 3) - integer_at(thread, 2) + 1 > kMostMoved) {
+        whole(lua_tonumber(thread, 3)) - whole(lua_tonumber(thread, 2)) + 1 > kMostMoved) {
         luaL_argerror(thread, 3, "too many elements to move");
     }
-    return call_original(thread);
+    return unless_wide<wide::move>(thread);
 }
 
-/// A field of the date table as the library reads it; `fallback` stands for a missing one, and below zero
-/// means that it is required.
-std::int64_t date_field(lua_State* thread, const char* key, int fallback) {
+/// Wide enough for the calendar's sums and products of any fields of 64 bits.
+using Wide = __int128;
+
+/// A field of the date table; `fallback` stands for a missing one, and below zero means that it is required.
+/// A field of more than 64 bits is refused rather than read as another.
+Wide date_field(lua_State* thread, const char* key, int fallback) {
     lua_rawgetfield(thread, 1, key);
     const bool present = lua_isnumber(thread, -1) != 0;
-    const std::int64_t value = present ? integer_at(thread, -1) : fallback;
+    const double value = present ? whole(lua_tonumber(thread, -1)) : fallback;
     lua_pop(thread, 1);
     if (!present && fallback < 0) luaL_error(thread, "field '%s' missing in date table", key);
-    return value;
+    if (value < -0x1p63 || value >= 0x1p63) luaL_error(thread, "field '%s' is out of range", key);
+    return base::saturate<std::int64_t>(value);
 }
 
-/// The library's own calendar, from the Julian day, in arithmetic wide enough for any field that an int
-/// holds. Dates before 1970 have no time.
+/// The library's own calendar, from the Julian day, in arithmetic wide enough for any field of 64 bits.
+/// Dates before 1970 have no time.
 int time_of_date(lua_State* thread) {
     if (lua_isnoneornil(thread, 1)) return call_original(thread);
     luaL_checktype(thread, 1, LUA_TTABLE);
-    const std::int64_t second = date_field(thread, "sec", 0);
-    const std::int64_t minute = date_field(thread, "min", 0);
-    const std::int64_t hour = date_field(thread, "hour", 12);
-    const std::int64_t day = date_field(thread, "day", -1);
-    const std::int64_t month_index = date_field(thread, "month", -1) - 1;
-    const std::int64_t year = date_field(thread, "year", -1);
+    const Wide second = date_field(thread, "sec", 0);
+    const Wide minute = date_field(thread, "min", 0);
+    const Wide hour = date_field(thread, "hour", 12);
+    const Wide day = date_field(thread, "day", -1);
+    const Wide month_index = date_field(thread, "month", -1) - 1;
+    const Wide year = date_field(thread, "year", -1);
 
     // The year starts in March, so that the leap day comes last; months past December count as years.
-    const std::int64_t before_march = (month_index % 12 < 2 ? 1 : 0) - month_index / 12;
-    const std::int64_t years = year + 4800 - before_march;
-    const std::int64_t months = month_index + 1 + 12 * before_march - 3;
-    const std::int64_t julian_day =
+    const Wide before_march = (month_index % 12 < 2 ? 1 : 0) - month_index / 12;
+    const Wide years = year + 4800 - before_march;
+    const Wide months = month_index + 1 + 12 * before_march - 3;
+    const Wide julian_day =
         day + (153 * months + 2) / 5 + 365 * years + years / 4 - years / 100 + years / 400 - 32045;
-    constexpr std::int64_t kEpochDay = 2440588;
-    const std::int64_t seconds = (julian_day - kEpochDay) * 86400 + hour * 3600 + minute * 60 + second;
+    constexpr Wide kEpochDay = 2440588;
+    const Wide seconds = (julian_day - kEpochDay) * 86400 + hour * 3600 + minute * 60 + second;
     if (julian_day < kEpochDay || seconds < 0) {
         lua_pushnil(thread);
     } else {
         lua_pushnumber(thread, static_cast<double>(seconds));
     }
     return 1;
+}
+
+/// Noise repeats every 256 along each axis. A float beyond 2^31 is a multiple of 256, which the library would
+/// read as the int at the end; there it stands where 0 does.
+int noise_cells(lua_State* thread) {
+    for (int position = 1; position <= std::min(lua_gettop(thread), 3); ++position) {
+        if (!lua_isnumber(thread, position)) continue;
+        const float coordinate = static_cast<float>(lua_tonumber(thread, position));
+        if (std::isfinite(coordinate) && std::fabs(coordinate) >= 0x1p31f) {
+            lua_pushnumber(thread, 0);
+            lua_replace(thread, position);
+        }
+    }
+    return call_original(thread);
 }
 
 /// The function `name` of the global table `library`, and the function that guards it.
@@ -146,9 +170,13 @@ constexpr Guard kGuards[] = {
     {"buffer", "fill", bounded<kOffset, at(kOffset, 4)>},
     {"buffer", "readbits", bounded<kBitOffset>},
     {"buffer", "writebits", bounded<kBitOffset>},
-    {"table", "concat", bounded<kPosition, at(kPosition, 4)>},
+    {"table", "insert", unless_wide<wide::insert>},
+    {"table", "unpack", unless_wide<wide::unpack>},
+    {"table", "concat", unless_wide<wide::concat>},
+    {"table", "find", unless_wide<wide::find>},
     {"table", "move", move_elements},
     {"os", "time", time_of_date},
+    {"math", "noise", noise_cells},
 };
 
 }  // namespace
