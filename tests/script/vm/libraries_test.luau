@@ -44,18 +44,29 @@ place_test("a field beyond the word is refused however far beyond it lies", func
     expect_eq(bit32.extract(0xF0, 4, 4), 15)
 end)
 
-place_test("ipairs ends at the last int, table.find walks on past it, and select refuses -2^31", function()
+place_test("ipairs and table.find walk on past the int's ends, and select refuses -2^31", function()
     local last = 2 ^ 31 - 1
     local t = { [last - 1] = "a", [last] = "b", [2 ^ 31] = "c" }
-    -- ipairs' iterator reads its control as an int, so that a walk past the last one would step in place.
     local inext = ipairs({})
     expect_eq({ inext(t, last - 2) }, { last - 1, "a" })
-    expect_eq({ inext(t, last) }, {})
+    expect_eq({ inext(t, last) }, { 2 ^ 31, "c" })
+    expect_eq({ inext(t, 2 ^ 31) }, {})
     local walked = {}
     for index, value in inext, t, last - 2 do
         table.insert(walked, { index, value })
     end
-    expect_eq(walked, { { last - 1, "a" }, { last, "b" } })
+    expect_eq(walked, { { last - 1, "a" }, { last, "b" }, { 2 ^ 31, "c" } })
+    -- A control beyond the int is the number that it is, not the int's end.
+    local far = { [2 ^ 40 + 1] = "d", [-2 ^ 40 + 1] = "e", [-2 ^ 31 + 1] = "f", [2 ^ 53] = "g" }
+    expect_eq({ inext(far, 2 ^ 40) }, { 2 ^ 40 + 1, "d" })
+    expect_eq({ inext(far, 2 ^ 40 + 0.5) }, { 2 ^ 40 + 1, "d" })
+    expect_eq({ inext(far, -2 ^ 40) }, { -2 ^ 40 + 1, "e" })
+    expect_eq({ inext(far, -2 ^ 31) }, { -2 ^ 31 + 1, "f" })
+    expect_eq({ inext(far, 2 ^ 53 - 1) }, { 2 ^ 53, "g" })
+    -- No number follows 2^53 or an infinity, so a walk there ends rather than stepping in place.
+    for _, control in { 2 ^ 53, 2 ^ 60, math.huge, -math.huge } do
+        expect_eq({ inext(far, control) }, {})
+    end
     -- A search goes on past it, to the first nil.
     expect_eq(table.find(t, "b", last), last)
     expect_eq(table.find(t, "c", last - 1), 2 ^ 31)
