@@ -1,5 +1,6 @@
 // A player who opens the chat with "/" and types straight on, as quick typists do.
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -65,11 +66,14 @@ TEST(Chat, ALongFrameLosesNoneOfTheLineAndGivesTheGameWhatCameBeforeTheChatKey) 
     // frame.
     const pid_t client = player.window_process();
     ASSERT_GT(client, 0);
+    const std::size_t jumps = player.visit().jumps;
     kill(client, SIGSTOP);
-    player.act(kQuickly + "'x/quick words'");
+    // The space before the chat key is the game's: the character jumps.
+    player.act(kQuickly + "' /quick words'");
     player.act("key Return");
     kill(client, SIGCONT);
     EXPECT_THAT(player.said(), ElementsAre("quick words"));
+    EXPECT_TRUE(player.client.until([&] { return player.visit().jumps > jumps; }));
 }
 
 }  // namespace

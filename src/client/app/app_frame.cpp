@@ -51,6 +51,8 @@ bool App::advance(platform::ActiveLoop& loop) {
     times.tick += Clock::now() - began;
 
     if (live_) timed(times.scripts, [&] { run_corescripts(); });
+    // The chat's box takes the focus in the scripts' step or in the pass, so the keys that came after the
+    // chat key have waited for both.
     for (const platform::event::Key& key : keyboard_.take_the_waiting_keys()) press(key);
     return true;
 }

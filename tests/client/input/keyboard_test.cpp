@@ -1,3 +1,7 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/app_rig.h"
@@ -62,6 +66,73 @@ TEST(Keyboard, KeysTypedBeforeTheChatTakesTheFocusWaitForItsBoxInTheirOrder) {
     rig.type(KeyS, "s");
     EXPECT_EQ(rig.in_the_box(), "quicks");
     EXPECT_EQ(rig.began(), "X");
+}
+
+TEST(Keyboard, TheWaitingKeysAreTakenAsIfTheBoxHadHadTheFocusAtOnce) {
+    struct Stroke {
+        platform::KeyCode code;
+        bool pressed;
+        std::string text{};
+    };
+    const auto down = [](platform::KeyCode code, std::string text = {}) {
+        return Stroke{code, true, std::move(text)};
+    };
+    const auto up = [](platform::KeyCode code) { return Stroke{code, false}; };
+    struct Case {
+        std::string_view what;
+        std::vector<Stroke> before, after;
+        std::string in_the_box, heard;
+    };
+    const Case cases[] = {
+        {"a key held across the chat key still comes up in the game",
+         {down(KeyW)},
+         {down(KeyQ, "q"), up(KeyW), up(KeyQ), down(KeyU, "u")},
+         "qu",
+         "+W -W"},
+        {"Control types nothing, and comes up",
+         {},
+         {down(KeyQ, "q"), down(ControlLeft), down(KeyA, "a"), up(ControlLeft), down(KeyU, "u")},
+         "qu",
+         ""},
+        {"Backspace edits, and a second chat key is a character",
+         {},
+         {down(KeyA, "a"), down(KeyB, "b"), down(Backspace), down(Slash, "/"), down(KeyC, "c")},
+         "a/c",
+         ""},
+        {"Return sends the line, and what follows is the game's",
+         {},
+         {down(KeyH, "h"), down(Enter), down(KeyX, "x")},
+         "no box",
+         "lost:true +X"},
+        {"Escape closes the chat, and what follows is the game's",
+         {},
+         {down(KeyH, "h"), down(Escape), down(KeyX, "x")},
+         "no box",
+         "lost:false +X"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ChatRig rig;
+        EXPECT_EQ(rig.app.eval(R"(_G.heard = {}
+            local keys = game:GetService("UserInputService")
+            keys.InputBegan:Connect(function(input) table.insert(_G.heard, "+" .. input.KeyCode.Name) end)
+            keys.InputEnded:Connect(function(input) table.insert(_G.heard, "-" .. input.KeyCode.Name) end)
+            for _, object in game:GetService("CoreGui"):GetDescendants() do
+                if object:IsA("TextBox") then
+                    object.FocusLost:Connect(function(entered)
+                        table.insert(_G.heard, "lost:" .. tostring(entered))
+                    end)
+                end
+            end)"),
+                  "");
+        for (const Stroke& stroke : test.before) rig.app.key(stroke.code, stroke.pressed, stroke.text);
+        rig.type(Slash, "/");
+        for (const Stroke& stroke : test.after) rig.app.key(stroke.code, stroke.pressed, stroke.text);
+        rig.app.run_frames();
+        EXPECT_EQ(rig.in_the_box(), test.in_the_box);
+        rig.app.run_frames();
+        EXPECT_EQ(rig.app.eval("return table.concat(_G.heard, ' ')"), test.heard);
+    }
 }
 
 TEST(Keyboard, AScreenKeyboardComesOnlyForTheBoxThatTheChatKeyFocuses) {
