@@ -378,6 +378,11 @@ place_test("a number beyond an int is read as itself by the other libraries", fu
             fails("base out of range") },
         { "error at level 2^40", function() return pcall(error, "plain", 2 ^ 40) end, { false, "plain" } },
         { "date of 2^63", function() return os.date("!*t", 2 ^ 63), os.date("!*t", -2 ^ 63) end, { nil, nil } },
+        -- The first second of the year 2^31, and of the last year that the calendar holds, 2^31 - 1 + 1900.
+        { "date in a year past the int", function()
+            local first, last = os.date("!*t", 67767976233532800), os.date("!*t", 67768036160140800)
+            return first.year, first.month, first.day, first.hour, last.year, last.month, last.day
+        end, { 2 ^ 31, 1, 1, 0, 2 ^ 31 + 1899, 1, 1 } },
         { "debug.info at level 2^40", function() return debug.info(2 ^ 40, "s") end, {} },
         { "debug.traceback from level 2^40", function() return debug.traceback("plain", 2 ^ 40) end,
             { "plain\n" } },
