@@ -370,8 +370,9 @@ place_test("a number beyond an int is read as itself by the other libraries", fu
         { "noise at 2^40, which repeats every 256", function()
             return math.noise(2 ^ 40, 0.5, 0.25) == math.noise(0, 0.5, 0.25),
                 math.noise(0.5, 2 ^ 40 + 256, 0.25) == math.noise(0.5, 0, 0.25),
-                math.noise(0.5, 0.25, -2 ^ 40) == math.noise(0.5, 0.25, 0)
-        end, { true, true, true } },
+                math.noise(0.5, 0.25, -2 ^ 40) == math.noise(0.5, 0.25, 0),
+                math.noise(1e300, 0.5, 0.25) == math.noise(0, 0.5, 0.25)
+        end, { true, true, true, true } },
         { "select 2^40 and -2^40", function() return select(2 ^ 40, "a", "b") end, {} },
         { "select -2^40", function() return select(-2 ^ 40, "a", "b") end, fails("index out of range") },
         { "tonumber in base 2^32 + 2", function() return tonumber("10", 2 ^ 32 + 2) end,
@@ -383,6 +384,10 @@ place_test("a number beyond an int is read as itself by the other libraries", fu
             local first, last = os.date("!*t", 67767976233532800), os.date("!*t", 67768036160140800)
             return first.year, first.month, first.day, first.hour, last.year, last.month, last.day
         end, { 2 ^ 31, 1, 1, 0, 2 ^ 31 + 1899, 1, 1 } },
+        { "difftime of whole seconds, as before", function() return os.difftime(10, 3.5) end, { 7 } },
+        { "difftime past 64 bits", function()
+            return os.difftime(2 ^ 64, 2 ^ 63), os.difftime(1e300), os.difftime(-2 ^ 64, 0.5)
+        end, { 2 ^ 63, 1e300, -2 ^ 64 } },
         { "debug.info at level 2^40", function() return debug.info(2 ^ 40, "s") end, {} },
         { "debug.traceback from level 2^40", function() return debug.traceback("plain", 2 ^ 40) end,
             { "plain\n" } },
