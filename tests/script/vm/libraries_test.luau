@@ -207,6 +207,9 @@ place_test("a table position beyond an int is that very key", function()
         { "unpack -2^31-1 to -2^31", function() return table.unpack(edges(), -2 ^ 31 - 1, -2 ^ 31) end,
             { "at -2147483649", "at -2147483648" } },
         { "unpack 2^31+1 to 2^31", function() return table.unpack(edges(), 2 ^ 31 + 1, 2 ^ 31) end, {} },
+        { "unpack infinity to infinity", function()
+            return table.unpack({ [math.huge] = "up" }, math.huge, math.huge)
+        end, { "up" } },
         { "unpack 1 to 2^40", function() return table.unpack({}, 1, 2 ^ 40) end, fails("too many results") },
         { "unpack past 2^53", function() return table.unpack({}, 2 ^ 53, 2 ^ 53 + 2) end,
             fails("index out of range") },
