@@ -169,7 +169,8 @@ int noise_cells(lua_State* thread) {
     return call_original(thread);
 }
 
-/// The function `name` of the global table `library`, and the function that guards it.
+/// The function `name` of the global table `library`, or the global function `name` where there is no
+/// library, and the function that guards it.
 struct Guard {
     const char* library;
     const char* name;
@@ -190,6 +191,8 @@ constexpr Guard kGuards[] = {
     {"buffer", "writebits", bounded<kBitOffset>},
     {"table", "insert", unless_wide<wide::insert>},
     {"table", "unpack", unless_wide<wide::unpack>},
+    // The table library's own unpack, under an older name.
+    {nullptr, "unpack", unless_wide<wide::unpack>},
     {"table", "concat", unless_wide<wide::concat>},
     {"table", "find", unless_wide<wide::find>},
     {"table", "move", move_elements},
@@ -203,7 +206,7 @@ constexpr Guard kGuards[] = {
 void guard_libraries(Context context) {
     const Table globals = context.globals();
     for (const Guard& guard : kGuards) {
-        const Table library = globals.get<Table>(guard.library).value();
+        const Table library = guard.library ? globals.get<Table>(guard.library).value() : globals;
         library.set(guard.name, closure(context, {guard.name, guard.guard}, library.index(guard.name)));
     }
 }

@@ -204,6 +204,9 @@ place_test("a table position beyond an int is that very key", function()
         { "remove at -2^40", function() return table.remove({ 1, 2, 3 }, -2 ^ 40) end, {} },
         { "unpack 2^31 to 2^31+1", function() return table.unpack(edges(), 2 ^ 31, 2 ^ 31 + 1) end,
             { "at 2147483648", "at 2147483649" } },
+        { "unpack 2^31 to 2^31+1 by its global name", function()
+            return unpack(edges(), 2 ^ 31, 2 ^ 31 + 1)
+        end, { "at 2147483648", "at 2147483649" } },
         { "unpack -2^31-1 to -2^31", function() return table.unpack(edges(), -2 ^ 31 - 1, -2 ^ 31) end,
             { "at -2147483649", "at -2147483648" } },
         { "unpack 2^31+1 to 2^31", function() return table.unpack(edges(), 2 ^ 31 + 1, 2 ^ 31) end, {} },
