@@ -94,6 +94,11 @@ int move_elements(lua_State* thread) {
     return unless_wide<wide::move>(thread);
 }
 
+/// Whether a number lies past the 64-bit integers in which the library reads times and date fields.
+bool beyond_64_bits(double number) {
+    return number < -0x1p63 || number >= 0x1p63;
+}
+
 /// Wide enough for the calendar's sums and products of any fields of 64 bits.
 using Wide = __int128;
 
@@ -105,7 +110,7 @@ Wide date_field(lua_State* thread, const char* key, int fallback) {
     const double value = present ? whole(lua_tonumber(thread, -1)) : fallback;
     lua_pop(thread, 1);
     if (!present && fallback < 0) luaL_error(thread, "field '%s' missing in date table", key);
-    if (value < -0x1p63 || value >= 0x1p63) luaL_error(thread, "field '%s' is out of range", key);
+    if (beyond_64_bits(value)) luaL_error(thread, "field '%s' is out of range", key);
     return base::saturate<std::int64_t>(value);
 }
 
@@ -137,13 +142,26 @@ int time_of_date(lua_State* thread) {
     return 1;
 }
 
-/// Noise repeats every 256 along each axis. A float beyond 2^31 is a multiple of 256, which the library would
-/// read as the int at the end; there it stands where 0 does.
+/// The difference of two times in whole seconds. The library reads each in 64 bits; past them the difference
+/// is that of the numbers themselves.
+int time_difference(lua_State* thread) {
+    const double later = luaL_checknumber(thread, 1);
+    const double earlier = luaL_optnumber(thread, 2, 0);
+    if (!beyond_64_bits(later) && !beyond_64_bits(earlier)) return call_original(thread);
+    lua_pushnumber(thread, whole(later) - whole(earlier));
+    return 1;
+}
+
+/// Noise repeats every 256 along each axis. The library reads a coordinate as a float, and a float beyond
+/// 2^31 is a multiple of 256, which it would read as the int at the end; so is every finite number too large
+/// for a float, which it would read as infinite. There the coordinate stands where 0 does.
 int noise_cells(lua_State* thread) {
     for (int position = 1; position <= std::min(lua_gettop(thread), 3); ++position) {
         if (!lua_isnumber(thread, position)) continue;
-        const float coordinate = static_cast<float>(lua_tonumber(thread, position));
-        if (std::isfinite(coordinate) && std::fabs(coordinate) >= 0x1p31f) {
+        const double coordinate = lua_tonumber(thread, position);
+        // A float rounds up to 2^31 from a little below it.
+        if (std::isfinite(coordinate) &&
+            (std::fabs(coordinate) >= 0x1p31 || std::fabs(static_cast<float>(coordinate)) >= 0x1p31f)) {
             lua_pushnumber(thread, 0);
             lua_replace(thread, position);
         }
@@ -151,7 +169,8 @@ int noise_cells(lua_State* thread) {
     return call_original(thread);
 }
 
-/// The function `name` of the global table `library`, and the function that guards it.
+/// The function `name` of the global table `library`, or the global function `name` where there is no
+/// library, and the function that guards it.
 struct Guard {
     const char* library;
     const char* name;
@@ -172,10 +191,13 @@ constexpr Guard kGuards[] = {
     {"buffer", "writebits", bounded<kBitOffset>},
     {"table", "insert", unless_wide<wide::insert>},
     {"table", "unpack", unless_wide<wide::unpack>},
+    // The table library's own unpack, under an older name.
+    {nullptr, "unpack", unless_wide<wide::unpack>},
     {"table", "concat", unless_wide<wide::concat>},
     {"table", "find", unless_wide<wide::find>},
     {"table", "move", move_elements},
     {"os", "time", time_of_date},
+    {"os", "difftime", time_difference},
     {"math", "noise", noise_cells},
 };
 
@@ -184,7 +206,7 @@ constexpr Guard kGuards[] = {
 void guard_libraries(Context context) {
     const Table globals = context.globals();
     for (const Guard& guard : kGuards) {
-        const Table library = globals.get<Table>(guard.library).value();
+        const Table library = guard.library ? globals.get<Table>(guard.library).value() : globals;
         library.set(guard.name, closure(context, {guard.name, guard.guard}, library.index(guard.name)));
     }
 }

@@ -61,7 +61,8 @@ int unpack(lua_State* thread) {
     const double first = position(thread, 2, 1);
     const double last = position(thread, 3, lua_objlen(thread, 1));
     if (first > last) return 0;
-    const double count = last - first + 1;
+    // An infinity at both ends is one key, though the difference of the ends is not a number.
+    const double count = first == last ? 1 : last - first + 1;
     if (count > kMostInt || !lua_checkstack(thread, base::saturate<int>(count))) {
         luaL_error(thread, "too many results to unpack");
     }

@@ -204,9 +204,15 @@ place_test("a table position beyond an int is that very key", function()
         { "remove at -2^40", function() return table.remove({ 1, 2, 3 }, -2 ^ 40) end, {} },
         { "unpack 2^31 to 2^31+1", function() return table.unpack(edges(), 2 ^ 31, 2 ^ 31 + 1) end,
             { "at 2147483648", "at 2147483649" } },
+        { "unpack 2^31 to 2^31+1 by its global name", function()
+            return unpack(edges(), 2 ^ 31, 2 ^ 31 + 1)
+        end, { "at 2147483648", "at 2147483649" } },
         { "unpack -2^31-1 to -2^31", function() return table.unpack(edges(), -2 ^ 31 - 1, -2 ^ 31) end,
             { "at -2147483649", "at -2147483648" } },
         { "unpack 2^31+1 to 2^31", function() return table.unpack(edges(), 2 ^ 31 + 1, 2 ^ 31) end, {} },
+        { "unpack infinity to infinity", function()
+            return table.unpack({ [math.huge] = "up" }, math.huge, math.huge)
+        end, { "up" } },
         { "unpack 1 to 2^40", function() return table.unpack({}, 1, 2 ^ 40) end, fails("too many results") },
         { "unpack past 2^53", function() return table.unpack({}, 2 ^ 53, 2 ^ 53 + 2) end,
             fails("index out of range") },
@@ -370,14 +376,24 @@ place_test("a number beyond an int is read as itself by the other libraries", fu
         { "noise at 2^40, which repeats every 256", function()
             return math.noise(2 ^ 40, 0.5, 0.25) == math.noise(0, 0.5, 0.25),
                 math.noise(0.5, 2 ^ 40 + 256, 0.25) == math.noise(0.5, 0, 0.25),
-                math.noise(0.5, 0.25, -2 ^ 40) == math.noise(0.5, 0.25, 0)
-        end, { true, true, true } },
+                math.noise(0.5, 0.25, -2 ^ 40) == math.noise(0.5, 0.25, 0),
+                math.noise(1e300, 0.5, 0.25) == math.noise(0, 0.5, 0.25)
+        end, { true, true, true, true } },
         { "select 2^40 and -2^40", function() return select(2 ^ 40, "a", "b") end, {} },
         { "select -2^40", function() return select(-2 ^ 40, "a", "b") end, fails("index out of range") },
         { "tonumber in base 2^32 + 2", function() return tonumber("10", 2 ^ 32 + 2) end,
             fails("base out of range") },
         { "error at level 2^40", function() return pcall(error, "plain", 2 ^ 40) end, { false, "plain" } },
         { "date of 2^63", function() return os.date("!*t", 2 ^ 63), os.date("!*t", -2 ^ 63) end, { nil, nil } },
+        -- The first second of the year 2^31, and of the last year that the calendar holds, 2^31 - 1 + 1900.
+        { "date in a year past the int", function()
+            local first, last = os.date("!*t", 67767976233532800), os.date("!*t", 67768036160140800)
+            return first.year, first.month, first.day, first.hour, last.year, last.month, last.day
+        end, { 2 ^ 31, 1, 1, 0, 2 ^ 31 + 1899, 1, 1 } },
+        { "difftime of whole seconds, as before", function() return os.difftime(10, 3.5) end, { 7 } },
+        { "difftime past 64 bits", function()
+            return os.difftime(2 ^ 64, 2 ^ 63), os.difftime(1e300), os.difftime(-2 ^ 64, 0.5)
+        end, { 2 ^ 63, 1e300, -2 ^ 64 } },
         { "debug.info at level 2^40", function() return debug.info(2 ^ 40, "s") end, {} },
         { "debug.traceback from level 2^40", function() return debug.traceback("plain", 2 ^ 40) end,
             { "plain\n" } },
